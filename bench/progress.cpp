@@ -1,0 +1,66 @@
+// Saving and loading a full progress record: five cafés, each with a full upgrade map, 18
+// achievements and refillable containers. Target: each under 1 ms.
+#include <benchmark/benchmark.h>
+
+#include "data/Game.h"
+#include "data/progress/PlayerJson.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+
+namespace {
+
+PlayerData FullRecord() {
+  PlayerData player;
+  const char* items[] = {"CoffeeMachine", "Mixer", "Plate", "Griddle", "MixerCup", "PlateView",
+                         "BackgroundView", "Tomato", "Cheese", "Salad", "Olive", "Amanita",
+                         "Tentacle", "GreenPepper", "Eyes", "Snake", "RockCup", "Bun", "Sauce"};
+  for (int cafe = 0; cafe < 5; ++cafe) {
+    RestaurantData r;
+    r.IsOpen = true;
+    r.DayNumber = 120 + cafe;
+    r.Level = 49;
+    r.Coints = 250000;
+    for (const char* item : items) r.Levels.Add(item, 3);
+    for (int e = 0; e < 18; ++e) {
+      AchievementConfig config;
+      config.Event = static_cast<EventAchievementType>(e);
+      config.Discription = "Achievement_" + std::to_string(e);
+      config._viewPath = "Achievements/View";
+      for (int level = 0; level < 5; ++level)
+        config.Levels.push_back({10 * (level + 1), AchievementPriceType::Coin, 100 * (level + 1)});
+      auto date = AchievementDate::InitNew(config);
+      date._level = 2;
+      date._counter = 25;
+      r.Achievements.push_back(date);
+    }
+    r.Recharge = {{Ingredient::Cheesecake, 4}, {Ingredient::Cupcake, 2}};
+    player.Restaurants.push_back(std::move(r));
+    player.AdaptiveBalansPrersonal(cafe).LastCosts = {800.f, 900.f, 1000.f, 1100.f};
+  }
+  player.Tutorial.TutorialFood = {Ingredient::Tomato, Ingredient::Cheese, Ingredient::Sauce};
+  player.Money = {123456, 78};
+  return player;
+}
+
+void BM_SavePlayer(benchmark::State& state) {
+  engine::Log::EchoToStderr(false);
+  engine::Prefs::UseMemory();
+  Game::Player() = FullRecord();
+  for (auto _ : state) Game::SavePlayer();
+  state.counters["bytes"] = static_cast<double>(engine::Prefs::GetString("PlayerData").size());
+}
+BENCHMARK(BM_SavePlayer)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadPlayer(benchmark::State& state) {
+  engine::Log::EchoToStderr(false);
+  engine::Prefs::UseMemory();
+  Game::Player() = FullRecord();
+  Game::SavePlayer();
+  engine::Prefs::SetInt("PATH_VERSION", 3);
+  for (auto _ : state) benchmark::DoNotOptimize(Game::LoadPlayer());
+}
+BENCHMARK(BM_LoadPlayer)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

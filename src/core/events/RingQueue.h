@@ -1,0 +1,106 @@
+#pragma once
+// A first-in-first-out queue on one growing ring buffer: appending allocates only when the queue
+// outgrows its capacity, taking never allocates. The pump's queue and the channels' argument
+// queues use it.
+//
+// Enqueue gives the strong guarantee (a failed growth changes nothing). MakeRoom lets a caller
+// that appends to several queues grow them all first, so that the appends that follow cannot fail
+// half way.
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+namespace Core {
+
+template <class T>
+class RingQueue {
+  static_assert(std::is_nothrow_move_constructible_v<T>, "queued values move without failing");
+
+ public:
+  constexpr RingQueue() noexcept = default;
+  ~RingQueue() {
+    Clear();
+    std::allocator<T>().deallocate(items_, capacity_);
+  }
+  RingQueue(const RingQueue&) = delete;
+  RingQueue& operator=(const RingQueue&) = delete;
+
+  std::size_t Count() const { return tail_ - head_; }
+  bool Empty() const { return tail_ == head_; }
+
+  // The i-th oldest value (0 is the next one Dequeue returns).
+  const T& operator[](std::size_t i) const { return items_[Slot(head_ + i)]; }
+
+  // Ensures the next Enqueue does not allocate.
+  void MakeRoom() {
+    if (Count() == capacity_) Grow();
+  }
+
+  void Enqueue(T value) {
+    MakeRoom();
+    ::new (static_cast<void*>(items_ + Slot(tail_))) T(std::move(value));
+    ++tail_;
+  }
+
+  // Precondition: not empty.
+  T Dequeue() {
+    T& oldest = items_[Slot(head_)];
+    T value(std::move(oldest));
+    oldest.~T();
+    ++head_;
+    return value;
+  }
+
+  // Drops the oldest value. Precondition: not empty.
+  void DropOldest() {
+    items_[Slot(head_)].~T();
+    ++head_;
+  }
+
+  void Clear() {
+    while (!Empty()) DropOldest();
+  }
+
+  // Removes every value for which `remove(value)` holds; the others keep their order.
+  template <class Predicate>
+  void RemoveIf(Predicate remove) {
+    std::size_t kept = head_;
+    for (std::size_t i = head_; i != tail_; ++i) {
+      T& item = items_[Slot(i)];
+      if (remove(std::as_const(item))) continue;
+      if (kept != i) items_[Slot(kept)] = std::move(item);
+      ++kept;
+    }
+    for (std::size_t i = kept; i != tail_; ++i) items_[Slot(i)].~T();
+    tail_ = kept;
+  }
+
+ private:
+  // head_ and tail_ count every value ever taken and appended; the slot is the count modulo the
+  // capacity (a power of two).
+  std::size_t Slot(std::size_t position) const { return position & (capacity_ - 1); }
+
+  void Grow() {
+    const std::size_t capacity = capacity_ == 0 ? 8 : capacity_ * 2;
+    T* items = std::allocator<T>().allocate(capacity);
+    const std::size_t count = Count();
+    for (std::size_t i = 0; i < count; ++i) {
+      T& item = items_[Slot(head_ + i)];
+      ::new (static_cast<void*>(items + i)) T(std::move(item));
+      item.~T();
+    }
+    std::allocator<T>().deallocate(items_, capacity_);
+    items_ = items;
+    capacity_ = capacity;
+    head_ = 0;
+    tail_ = count;
+  }
+
+  T* items_ = nullptr;
+  std::size_t capacity_ = 0;
+  std::size_t head_ = 0;
+  std::size_t tail_ = 0;
+};
+
+}  // namespace Core

@@ -1,0 +1,5 @@
+#include "data/progress/BalansData.h"
+
+#include <cmath>
+
+float BalansData::Sceler() const { return std::pow(delta, static_cast<float>(pow)); }

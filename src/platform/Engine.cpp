@@ -1,0 +1,162 @@
+#include "platform/Engine.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/ExceptionText.h"
+#include "platform/Input.h"
+#include "platform/Lifecycle.h"
+#include "platform/Log.h"
+#include "platform/PointerEvents.h"
+#include "platform/Prefabs.h"
+#include "platform/Random.h"
+#include "platform/ResetHooks.h"
+#include "platform/RoutineScheduler.h"
+#include "platform/SceneManager.h"
+#include "platform/Screen.h"
+#include "platform/Time.h"
+
+namespace engine {
+namespace {
+using A = detail::ObjectAccess;
+
+struct FrameHook {
+  Engine::Phase phase;
+  std::function<void()> run;
+};
+
+struct EngineState {
+  bool inFrame = false;
+  bool resetting = false;
+  bool booted = false;
+  std::vector<std::function<void()>> beforeHooks;
+  std::vector<std::function<void()>> afterHooks;
+};
+
+EngineState& State() {
+  static EngineState state;
+  return state;
+}
+
+// Systems' hooks live outside the resettable state.
+std::map<int, FrameHook>& FrameHooks() {
+  static std::map<int, FrameHook> hooks;
+  return hooks;
+}
+
+void RunGuarded(const std::function<void()>& hook, const char* what) {
+  try {
+    hook();
+  } catch (...) {
+    Log::Error(std::string("Exception in ") + what + ": " +
+               detail::ExceptionText(std::current_exception()));
+  }
+}
+
+void RunPhase(Engine::Phase phase) {
+  auto hooks = FrameHooks();
+  for (auto& [id, hook] : hooks)
+    if (hook.phase == phase) RunGuarded(hook.run, "frame hook");
+}
+
+void DestroyEverything() {
+  auto& world = detail::World();
+  for (int round = 0; round < 8 && !world.roots.empty(); ++round) {
+    std::vector<Ref<GameObject>> roots(world.roots.begin(), world.roots.end());
+    for (auto& root : roots)
+      if (GameObject* r = root.get()) detail::DestroyNow(*r);
+  }
+  // Templates, unfinished builds and whatever OnDestroy still made: no more callbacks.
+  for (auto& [object, owned] : world.owned) {
+    for (Component* c : owned->components()) A::Kill(*c);
+    A::Kill(*owned);
+  }
+  world.owned.clear();
+  world = detail::WorldState{};
+}
+
+}  // namespace
+
+void Engine::Step(float unscaledSeconds) {
+  EngineState& state = State();
+  if (state.inFrame) {
+    Log::Error("Engine::Step: already inside a frame");
+    return;
+  }
+  state.inFrame = true;
+  detail::AdvanceTime(unscaledSeconds);
+  RunPhase(Phase::Input);
+  detail::DeliverPointerEvents();
+  detail::RunStarts();
+  detail::RunUpdates();
+  detail::RoutineScheduler::ResumeDue();
+  RunPhase(Phase::Animation);
+  RunPhase(Phase::Rendering);
+  detail::CompleteSceneLoads();
+  detail::RunDestroyRequests();
+  detail::CompactLive();
+  state.inFrame = false;
+}
+
+void Engine::Boot(std::string_view startScene) {
+  EngineState& state = State();
+  if (state.booted) {
+    Log::Error("Engine::Boot: already booted");
+    return;
+  }
+  state.booted = true;
+  auto before = state.beforeHooks;
+  for (auto& hook : before) RunGuarded(hook, "before-scene-load hook");
+  detail::LoadSceneThen(startScene, LoadSceneMode::Single, [] {
+    auto after = State().afterHooks;
+    for (auto& hook : after) RunGuarded(hook, "after-scene-load hook");
+  });
+}
+
+void Engine::AddBeforeSceneLoadHook(std::function<void()> hook) {
+  State().beforeHooks.push_back(std::move(hook));
+}
+
+void Engine::AddAfterSceneLoadHook(std::function<void()> hook) {
+  State().afterHooks.push_back(std::move(hook));
+}
+
+void Engine::SendFocus(bool hasFocus) {
+  detail::Broadcast("OnApplicationFocus", &A::OnApplicationFocus, hasFocus);
+}
+
+void Engine::SendPause(bool paused) {
+  detail::Broadcast("OnApplicationPause", &A::OnApplicationPause, paused);
+}
+
+int Engine::AddFrameHook(Phase phase, std::function<void()> hook) {
+  static int next = 1;
+  FrameHooks().emplace(next, FrameHook{phase, std::move(hook)});
+  return next++;
+}
+
+void Engine::RemoveFrameHook(int id) { FrameHooks().erase(id); }
+
+void Reset() {
+  if (State().inFrame || State().resetting) {
+    Log::Error("engine::Reset: not allowed during a frame or a reset");
+    return;
+  }
+  State().resetting = true;
+  DestroyEverything();
+  detail::RoutineScheduler::Clear();
+  detail::ResetPrefabs();
+  detail::ResetScenes();
+  detail::ResetTime();
+  detail::ResetInput();
+  detail::ResetPointerEvents();
+  Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  Random::Seed(Random::kDefaultSeed);
+  State() = EngineState{};
+  State().resetting = true;
+  RunResetHooks();
+  State().resetting = false;
+}
+
+}  // namespace engine

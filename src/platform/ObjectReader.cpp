@@ -1,0 +1,290 @@
+#include "platform/ObjectReader.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/ComponentRegistry.h"
+#include "platform/Log.h"
+#include "platform/ObjectCopy.h"
+#include "platform/Prefabs.h"
+#include "platform/Resources.h"
+#include "platform/World.h"
+
+namespace engine::detail {
+namespace {
+using A = ObjectAccess;
+using Json = nlohmann::ordered_json;
+
+bool IsObjectKey(const std::string& key, bool instance) {
+  static const char* const kKeys[] = {"name",     "active",     "position", "scale",
+                                      "rotation", "tag",        "components", "children"};
+  for (const char* k : kKeys)
+    if (key == k) return true;
+  return instance && (key == "prefab" || key == "overrides");
+}
+
+GameObject* FindFromRoots(const std::vector<GameObject*>& roots, std::string_view path) {
+  path.remove_prefix(1);
+  std::size_t slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  for (GameObject* root : roots) {
+    if (root->name() != first) continue;
+    return slash == std::string_view::npos ? root : root->FindChild(path.substr(slash + 1));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<Json> ReadJsonFile(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  if (in) text << in.rdbuf();
+  if (!in) {
+    Log::Error(file + ": cannot be read");
+    return nullptr;
+  }
+  try {
+    return std::make_unique<Json>(Json::parse(text.str()));
+  } catch (const std::exception& e) {
+    Log::Error(file + ": not valid JSON: " + e.what());
+    return nullptr;
+  }
+}
+
+struct ObjectReader::Pending {
+  GameObject* holder;
+  std::string label;
+  Json value;
+  std::function<std::string(GameObject*)> assign;
+};
+
+// The reader of one field: knows where it is, for its error lines.
+class ObjectReader::Context final : public FieldReader {
+ public:
+  Context(ObjectReader& reader, GameObject& holder, std::string label)
+      : reader_(reader), holder_(holder), label_(std::move(label)) {}
+
+  void Error(const std::string& problem) override {
+    reader_.Error(holder_, label_ + ": " + problem);
+  }
+  SpritePtr Sprite(const std::string& name) override { return Resources::LoadSprite(name); }
+  void Reference(const Json& value, std::function<std::string(GameObject*)> assign) override {
+    reader_.pending_.push_back(Pending{&holder_, label_, value, std::move(assign)});
+  }
+
+ private:
+  ObjectReader& reader_;
+  GameObject& holder_;
+  std::string label_;
+};
+
+ObjectReader::ObjectReader(std::string file, bool asset) : file_(std::move(file)), asset_(asset) {}
+ObjectReader::~ObjectReader() = default;
+
+void ObjectReader::FileError(const std::string& problem) const {
+  Log::Error(file_ + ": " + problem);
+}
+
+void ObjectReader::Error(const GameObject& at, const std::string& problem) const {
+  Error(at.path(), problem);
+}
+
+void ObjectReader::Error(const std::string& where, const std::string& problem) const {
+  Log::Error(file_ + ": " + where + ": " + problem);
+}
+
+GameObject* ObjectReader::Build(const Json& object, std::size_t index) {
+  return BuildInto(object, nullptr, "/[" + std::to_string(index) + "]");
+}
+
+GameObject* ObjectReader::BuildInto(const Json& object, GameObject* parent,
+                                    const std::string& where) {
+  if (!object.is_object()) {
+    Error(where, "expected an object, got " + DescribeJson(object));
+    return nullptr;
+  }
+  if (object.contains("prefab")) return BuildPrefabInstance(object, parent, where);
+  GameObject* built = A::NewObject("GameObject", asset_ ? A::State::Asset : A::State::Building);
+  if (parent != nullptr) A::Link(*built, parent, "");
+  ReadBody(*built, object, false);
+  return built;
+}
+
+GameObject* ObjectReader::BuildPrefabInstance(const Json& object, GameObject* parent,
+                                              const std::string& where) {
+  const Json& name = object["prefab"];
+  if (!name.is_string()) {
+    Error(where, "prefab: expected a prefab name, got " + DescribeJson(name));
+    return nullptr;
+  }
+  const GameObject* prefab = Prefabs::Get(name.get<std::string>());
+  if (prefab == nullptr) {
+    Error(where, "unknown prefab '" + name.get<std::string>() + "'");
+    return nullptr;
+  }
+  CopyMap map;
+  GameObject* built = CopyTree(*prefab, map, asset_);
+  if (parent != nullptr) A::Link(*built, parent, "");
+  ReadBody(*built, object, true);
+  if (object.contains("overrides")) ApplyOverrides(*built, object["overrides"]);
+  return built;
+}
+
+void ObjectReader::ReadBody(GameObject& target, const Json& object, bool instance) {
+  struct Here final : FieldReader {
+    Here(const ObjectReader& r, GameObject& o, const char* k) : reader(r), at(o), key(k) {}
+    void Error(const std::string& problem) override { reader.Error(at, key + ": " + problem); }
+    SpritePtr Sprite(const std::string&) override { return nullptr; }
+    void Reference(const Json&, std::function<std::string(GameObject*)>) override {}
+    const ObjectReader& reader;
+    GameObject& at;
+    std::string key;
+  };
+  auto read = [&](const char* key, auto& value) {
+    if (!object.contains(key)) return false;
+    Here here(*this, target, key);
+    FieldCodec<std::remove_reference_t<decltype(value)>>::Read(object[key], value, here);
+    return true;
+  };
+
+  // The name first, so that later error lines carry the object's path.
+  std::string name = target.name();
+  if (read("name", name)) target.name(name);
+  for (const auto& [key, value] : object.items())
+    if (!IsObjectKey(key, instance)) Error(target, "unknown key '" + key + "'");
+
+  bool active = target.activeSelf();
+  if (read("active", active)) target.SetActive(active);
+  Vec3 v = target.localPosition();
+  if (read("position", v)) target.localPosition(v);
+  v = target.localScale();
+  if (read("scale", v)) target.localScale(v);
+  float rotation = target.localRotation();
+  if (read("rotation", rotation)) target.localRotation(rotation);
+  std::string tag = target.tag();
+  if (read("tag", tag)) target.tag(tag);
+
+  if (object.contains("components")) ReadComponents(target, object["components"]);
+  if (object.contains("children")) {
+    const Json& children = object["children"];
+    if (!children.is_array()) {
+      Error(target, "children: expected an array, got " + DescribeJson(children));
+      return;
+    }
+    for (std::size_t i = 0; i < children.size(); ++i)
+      BuildInto(children[i], &target, target.path() + "/[" + std::to_string(i) + "]");
+  }
+}
+
+void ObjectReader::ReadComponents(GameObject& target, const Json& list) {
+  if (!list.is_array()) {
+    Error(target, "components: expected an array, got " + DescribeJson(list));
+    return;
+  }
+  for (const Json& entry : list) {
+    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+      Error(target, "components: expected {\"type\": \"Name\", ...}, got " + DescribeJson(entry));
+      continue;
+    }
+    const std::string typeName = entry["type"].get<std::string>();
+    const ComponentType* type = ComponentRegistry::Find(typeName);
+    if (type == nullptr) {
+      Error(target, "unknown component type '" + typeName + "'");
+      continue;
+    }
+    auto made = type->create();
+    const std::type_info& madeType = typeid(*made);
+    Component* component = A::Attach(target, std::move(made), madeType);
+    ReadFields(target, *component, entry, true);
+  }
+}
+
+void ObjectReader::ReadFields(GameObject& holder, Component& component, const Json& fields,
+                              bool allowType) {
+  const ComponentType* type = ComponentRegistry::Find(typeid(component));
+  if (!fields.is_object()) {
+    Error(holder, type->name + ": expected an object of fields, got " + DescribeJson(fields));
+    return;
+  }
+  for (const auto& [key, value] : fields.items()) {
+    if (allowType && key == "type") continue;
+    if (key == "enabled") {
+      Context context(*this, holder, type->name + ".enabled");
+      FieldCodec<bool>::Read(value, A::Enabled(component), context);
+      continue;
+    }
+    const FieldInfo* field = type->FindField(key);
+    if (field == nullptr) {
+      Error(holder, type->name + "." + key + ": unknown field");
+      continue;
+    }
+    Context context(*this, holder, type->name + "." + key);
+    field->Read(component, value, context);
+  }
+}
+
+void ObjectReader::ApplyOverrides(GameObject& instance, const Json& overrides) {
+  if (!overrides.is_object()) {
+    Error(instance, "overrides: expected an object, got " + DescribeJson(overrides));
+    return;
+  }
+  for (const auto& [path, byType] : overrides.items()) {
+    GameObject* target = path.empty() ? &instance : instance.FindChild(path);
+    if (target == nullptr) {
+      Error(instance, "overrides: no object '" + path + "' in the prefab");
+      continue;
+    }
+    if (!byType.is_object()) {
+      Error(*target, "overrides: expected {\"Type\": {fields}}, got " + DescribeJson(byType));
+      continue;
+    }
+    for (const auto& [typeName, fields] : byType.items()) {
+      Component* component = nullptr;
+      for (Component* c : target->components())
+        if (c->TypeName() == typeName) {
+          component = c;
+          break;
+        }
+      if (component == nullptr) {
+        Error(*target, "overrides: no component " + typeName + " here");
+        continue;
+      }
+      ReadFields(*target, *component, fields, false);
+    }
+  }
+}
+
+void ObjectReader::ResolveReferences(const std::vector<GameObject*>& roots) {
+  auto pending = std::move(pending_);
+  pending_.clear();
+  for (Pending& p : pending) {
+    GameObject* target = nullptr;
+    std::string shown = p.value.dump();
+    if (p.value.is_string()) {
+      const std::string& path = p.value.get_ref<const std::string&>();
+      shown = path;
+      if (!path.empty()) {
+        target = path.front() == '/' ? FindFromRoots(roots, path) : p.holder->FindChild(path);
+        if (target == nullptr) {
+          Error(*p.holder, p.label + ": missing reference '" + path + "'");
+          continue;
+        }
+      }
+    } else {
+      const Json& name = p.value["prefab"];
+      GameObject* prefab = name.is_string() ? Prefabs::Get(name.get<std::string>()) : nullptr;
+      target = prefab;
+      if (prefab != nullptr && p.value.contains("path") && p.value["path"].is_string())
+        target = prefab->FindChild(p.value["path"].get<std::string>());
+      if (target == nullptr) {
+        Error(*p.holder, p.label + ": missing reference " + shown);
+        continue;
+      }
+    }
+    std::string problem = p.assign(target);
+    if (!problem.empty()) Error(*p.holder, p.label + ": " + problem);
+  }
+}
+
+}  // namespace engine::detail

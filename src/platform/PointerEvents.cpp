@@ -1,0 +1,76 @@
+#include "platform/PointerEvents.h"
+
+#include <tuple>
+
+#include "platform/BoxCollider2D.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/Lifecycle.h"
+
+namespace engine {
+namespace {
+using A = detail::ObjectAccess;
+
+PointerEvents::SortingRank& Rank() {
+  static PointerEvents::SortingRank rank;
+  return rank;
+}
+
+Ref<GameObject>& PressedOn() {
+  static Ref<GameObject> pressed;
+  return pressed;
+}
+
+void Send(GameObject& target, const char* step, void (*send)(Component&)) {
+  std::vector<Ref<Component>> components;
+  for (Component* c : target.components()) components.emplace_back(c);
+  for (auto& ref : components)
+    if (Component* c = ref.get(); c && c->isActiveAndEnabled())
+      detail::Call(*c, step, [&] { send(*c); });
+}
+
+}  // namespace
+
+void PointerEvents::SetSortingRank(SortingRank rank) { Rank() = std::move(rank); }
+
+GameObject* PointerEvents::Raycast(Vec2 screenPosition) {
+  Camera* camera = Camera::main();
+  if (camera == nullptr) return nullptr;
+  Vec3 world = camera->ScreenToWorldPoint({screenPosition.x, screenPosition.y, 0.f});
+  GameObject* best = nullptr;
+  std::tuple<long long, float, std::uint64_t> bestKey{};
+  for (BoxCollider2D* collider : FindObjectsOfType<BoxCollider2D>()) {
+    if (!collider->isActiveAndEnabled() || !collider->OverlapPoint(world.xy())) continue;
+    GameObject* object = collider->gameObject();
+    long long rank = Rank() ? Rank()(*object) : 0;
+    // Larger key wins: rank, then nearness (negated z), then creation.
+    std::tuple<long long, float, std::uint64_t> key{rank, -object->position().z, object->serial()};
+    if (best == nullptr || key > bestKey) {
+      best = object;
+      bestKey = key;
+    }
+  }
+  return best;
+}
+
+namespace detail {
+
+void DeliverPointerEvents() {
+  BeginInputFrame();
+  if (Input::pointerDown()) {
+    GameObject* target = PointerEvents::Raycast(Input::pointerPosition());
+    PressedOn() = target;
+    if (target != nullptr) Send(*target, "OnPointerDown", &A::OnPointerDown);
+  }
+  if (Input::pointerUp()) {
+    GameObject* target = PointerEvents::Raycast(Input::pointerPosition());
+    bool tap = target != nullptr && PressedOn() == target;
+    PressedOn() = nullptr;
+    if (tap) Send(*target, "OnPointerClick", &A::OnPointerClick);
+  }
+}
+
+void ResetPointerEvents() { PressedOn() = nullptr; }
+
+}  // namespace detail
+}  // namespace engine

@@ -1,0 +1,279 @@
+#include "platform/Prefs.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <system_error>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Log.h"
+#include "platform/ResetHooks.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Value = std::variant<std::string, int>;
+
+struct PrefsState {
+  std::optional<fs::path> file;  // none: in memory, never written
+  std::map<std::string, Value, std::less<>> values;
+  bool dirty = false;
+  // The file on disk could not be read as a whole: rescue it before the first Save replaces it.
+  bool rescueBadFile = false;
+};
+
+PrefsState& State() {
+  static PrefsState state;
+  static const bool hooked = (AddResetHook([] { state = PrefsState{}; }), true);
+  (void)hooked;
+  return state;
+}
+
+fs::path WithSuffix(const fs::path& file, const char* suffix) {
+  fs::path out = file;
+  out += suffix;
+  return out;
+}
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+// The whole file, or nothing when it cannot be opened or read (errno tells why).
+std::optional<std::string> ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in.is_open()) return std::nullopt;
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return content.str();
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  const char* data = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, data, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+void SyncFolder(const fs::path& folder) {
+  // Makes the rename itself durable. Some file systems refuse fsync on a folder; the rename has
+  // still happened, so that is not a failure.
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Temp file in the same folder, fsync, rename over the target, fsync of the folder.
+bool WriteAtomically(const fs::path& target, const std::string& bytes, std::string& error) {
+  fs::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) {
+    error = "cannot create folder " + folder.string() + ": " + ec.message();
+    return false;
+  }
+  const fs::path temp = WithSuffix(target, ".tmp");
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = "cannot create " + temp.string() + ": " + ErrnoText();
+    return false;
+  }
+  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  if (!ok) error = "cannot write " + temp.string() + ": " + ErrnoText();
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = "cannot write " + temp.string() + ": " + ErrnoText();
+  }
+  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+    ok = false;
+    error = "cannot replace " + target.string() + ": " + ErrnoText();
+  }
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  SyncFolder(folder);
+  return true;
+}
+
+// Keeps the content of an unreadable preferences file as "<file>.broken".
+bool RescueBadFile(const fs::path& file, std::string& error) {
+  const fs::path broken = WithSuffix(file, ".broken");
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(file, ec);
+  if (ec || !fs::exists(status)) return true;  // gone meanwhile: nothing to keep
+  if (fs::is_directory(status)) {
+    // A folder cannot be replaced by a file: move it aside whole.
+    fs::remove_all(broken, ec);
+    fs::rename(file, broken, ec);
+    if (ec) error = "cannot move " + file.string() + " to " + broken.string() + ": " + ec.message();
+    return !ec;
+  }
+  std::optional<std::string> content = ReadFile(file);
+  if (!content) {
+    error = "cannot copy " + file.string() + " to " + broken.string() + ": " + ErrnoText();
+    return false;
+  }
+  return WriteAtomically(broken, *content, error);
+}
+
+std::string Dump(const PrefsState& state) {
+  nlohmann::ordered_json object = nlohmann::ordered_json::object();
+  for (const auto& [key, value] : state.values) {
+    if (const int* number = std::get_if<int>(&value))
+      object[key] = *number;
+    else
+      object[key] = std::get<std::string>(value);
+  }
+  return object.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+std::optional<Value> ValueOf(const nlohmann::ordered_json& json) {
+  if (json.is_string()) return Value{json.get<std::string>()};
+  if (json.is_number_integer()) {
+    // Unsigned and signed integers alike, as long as they fit an int.
+    if (json.is_number_unsigned()) {
+      auto n = json.get<std::uint64_t>();
+      if (n <= static_cast<std::uint64_t>(INT_MAX)) return Value{static_cast<int>(n)};
+      return std::nullopt;
+    }
+    auto n = json.get<std::int64_t>();
+    if (n >= INT_MIN && n <= INT_MAX) return Value{static_cast<int>(n)};
+  }
+  return std::nullopt;
+}
+
+// Loads the file into the state; returns the fault to warn about, or empty when all is well.
+std::string Load(PrefsState& state, const fs::path& file) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(file, ec);
+  if (!fs::exists(status)) return {};
+  state.rescueBadFile = true;  // until the content is known to be sound
+  if (fs::is_directory(status)) return "cannot read " + file.string() + ": it is a folder";
+
+  const std::optional<std::string> content = ReadFile(file);
+  if (!content) return "cannot read " + file.string() + ": " + ErrnoText();
+  const std::string& text = *content;
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) return file.string() + " is empty";
+
+  nlohmann::ordered_json json;
+  try {
+    json = nlohmann::ordered_json::parse(text);
+  } catch (const nlohmann::ordered_json::parse_error& e) {
+    return file.string() + " is not valid JSON (" + e.what() + ")";
+  }
+  if (!json.is_object()) return file.string() + " does not hold a JSON object";
+
+  std::string dropped;
+  for (const auto& [key, item] : json.items()) {
+    if (std::optional<Value> value = ValueOf(item)) {
+      state.values.emplace(key, std::move(*value));
+    } else {
+      dropped += (dropped.empty() ? "" : ", ") + key;
+    }
+  }
+  if (!dropped.empty())
+    return file.string() + ": dropped values that are neither text nor int: " + dropped;
+  state.rescueBadFile = false;
+  return {};
+}
+
+}  // namespace
+
+void Prefs::UseFile(const std::filesystem::path& file) {
+  PrefsState& state = State();
+  state = PrefsState{};
+  state.file = file;
+  const std::string fault = Load(state, file);
+  if (fault.empty()) return;
+  const bool keptSome = !state.values.empty();
+  Log::Warning("Prefs: " + fault + "; " +
+               (keptSome ? "keeping the readable values" : "starting with no preferences") +
+               "; the file will be kept as " + WithSuffix(file, ".broken").string());
+}
+
+void Prefs::UseMemory() { State() = PrefsState{}; }
+
+std::string Prefs::GetString(std::string_view key, std::string_view def) {
+  const auto& values = State().values;
+  auto it = values.find(key);
+  if (it != values.end())
+    if (const auto* text = std::get_if<std::string>(&it->second)) return *text;
+  return std::string(def);
+}
+
+void Prefs::SetString(std::string_view key, std::string_view value) {
+  PrefsState& state = State();
+  state.values.insert_or_assign(std::string(key), Value{std::string(value)});
+  state.dirty = true;
+}
+
+int Prefs::GetInt(std::string_view key, int def) {
+  const auto& values = State().values;
+  auto it = values.find(key);
+  if (it != values.end())
+    if (const int* number = std::get_if<int>(&it->second)) return *number;
+  return def;
+}
+
+void Prefs::SetInt(std::string_view key, int value) {
+  PrefsState& state = State();
+  state.values.insert_or_assign(std::string(key), Value{value});
+  state.dirty = true;
+}
+
+bool Prefs::HasKey(std::string_view key) { return State().values.contains(key); }
+
+void Prefs::DeleteKey(std::string_view key) {
+  PrefsState& state = State();
+  auto it = state.values.find(key);
+  if (it == state.values.end()) return;
+  state.values.erase(it);
+  state.dirty = true;
+}
+
+void Prefs::DeleteAll() {
+  PrefsState& state = State();
+  state.values.clear();
+  state.dirty = true;
+}
+
+bool Prefs::Save() {
+  PrefsState& state = State();
+  if (!state.file || !state.dirty) return true;
+  std::string error;
+  if (state.rescueBadFile && !RescueBadFile(*state.file, error)) {
+    // Better to keep the old file than to lose what it held.
+    Log::Error("Prefs: not saving " + state.file->string() + ": " + error);
+    return false;
+  }
+  state.rescueBadFile = false;
+  if (!WriteAtomically(*state.file, Dump(state), error)) {
+    Log::Error("Prefs: " + error);
+    return false;
+  }
+  state.dirty = false;
+  return true;
+}
+
+}  // namespace engine

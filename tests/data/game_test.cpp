@@ -1,0 +1,350 @@
+// The game service: start-up repair, day change, balance, café availability, saving.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "data/Game.h"
+#include "data/PatchSystem.h"
+#include "data/progress/PlayerJson.h"
+#include "core/events/NotifierEvents.h"
+#include "platform/Clock.h"
+#include "platform/Culture.h"
+#include "platform/Prefs.h"
+#include "platform/Resources.h"
+#include "support/HeadlessFixture.h"
+
+namespace {
+
+using namespace std::chrono;
+using json = nlohmann::ordered_json;
+
+engine::LocalDateTime At(int y, unsigned m, unsigned d, int hour = 10) {
+  return local_days{year{y} / month{m} / day{d}} + hours{hour};
+}
+
+UpgradeConfig Upgrade(const std::string& key, int levels = 3) {
+  UpgradeConfig config(key, key + "_Name", 0);
+  config.Levels.resize(levels);
+  return config;
+}
+
+RestaurantConfig Cafe(std::vector<std::string> upgrades, int levelCondition = 30) {
+  RestaurantConfig cafe;
+  cafe.RestaurantNameKey = "Restaurant_0_Name";
+  cafe.levelCondition = levelCondition;
+  for (auto& key : upgrades) cafe.Upgrades.push_back(Upgrade(key));
+  return cafe;
+}
+
+class GameTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    engine::Resources::SetRoot(CAFE_TEST_DATA_DIR "/game_fixtures");
+    engine::Culture::Set("en-US");
+    engine::Clock::Set(At(2026, 12, 23));
+  }
+
+  static ConfigGame TwoCafes(int lastAvailable = 2) {
+    ConfigGame config;
+    config.LastAvailableRestaurant = lastAvailable;
+    config.Restaurants = {Cafe({"Griddle", "Plate"}), Cafe({"Griddle"}, 30)};
+    return config;
+  }
+
+  static std::string DateText(engine::LocalDateTime t) {
+    return engine::Culture::Current().FormatGeneral(t);
+  }
+
+  void Store(const PlayerData& player) { engine::Prefs::SetString("PlayerData", PlayerDataToText(player)); }
+};
+
+TEST_F(GameTest, FirstRunStartsFromTheInitialRecord) {
+  Game::Init();
+  PatchSystem::Ini();
+  const PlayerData& p = Game::Player();
+  EXPECT_EQ(p.Money, Money(100, 2)) << "the authored initial record";
+  EXPECT_EQ(p.Restaurants.size(), 2u);
+  ASSERT_FALSE(p.Restaurants.empty());
+  EXPECT_TRUE(p.Restaurants[0].IsOpen);
+  EXPECT_EQ(p.Combo, 0);
+  EXPECT_EQ(p.LastSession, DateText(At(2026, 12, 23)));
+  EXPECT_EQ(engine::Prefs::GetInt("PATH_VERSION"), 3);
+  EXPECT_FALSE(engine::Prefs::HasKey("PlayerData")) << "Init does not save";
+  EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 0u);
+  EXPECT_EQ(log.Texts(engine::LogLevel::Warning).size(), 0u);
+}
+
+TEST_F(GameTest, RepairAddsCafesAndUpgradeItemsAndDropsUnknownItems) {
+  PlayerData p;
+  p.Restaurants.emplace_back();
+  p.Restaurants[0].Levels.Add("Griddle", 2);
+  p.Restaurants[0].Levels.Add("Toaster", 1);  // no longer configured
+  Game::RepairAgainstConfig(p, TwoCafes());
+
+  ASSERT_EQ(p.Restaurants.size(), 2u);
+  EXPECT_TRUE(p.Restaurants[0].IsOpen);
+  EXPECT_FALSE(p.Restaurants[1].IsOpen);
+  EXPECT_EQ(p.Restaurants[0].Levels.Keys(), (std::vector<std::string>{"Griddle", "Plate"}));
+  EXPECT_EQ(p.Restaurants[0].Levels.Get("Griddle"), 2) << "known levels are kept";
+  EXPECT_EQ(p.Restaurants[0].Levels.Get("Plate"), 0);
+  EXPECT_EQ(p.Restaurants[1].Levels.Keys(), (std::vector<std::string>{"Griddle"}));
+
+  p.Restaurants.emplace_back();  // surplus entries stay
+  Game::RepairAgainstConfig(p, TwoCafes());
+  EXPECT_EQ(p.Restaurants.size(), 3u);
+}
+
+TEST_F(GameTest, DayChangeMovesTheBonusStreak) {
+  struct Case {
+    int combo;
+    engine::LocalDateTime last;
+    int expectedCombo;
+    bool sessionMoves;
+  };
+  const auto today = At(2026, 12, 23, 10);
+  const Case cases[] = {
+      {2, At(2026, 12, 22, 23), -2, true},  // step 1 taken yesterday: step 2 due
+      {3, At(2026, 12, 22, 8), 0, true},    // step 2 taken yesterday: the streak starts again
+      {2, At(2026, 12, 21), 0, true},       // a gap of two days
+      {-1, At(2026, 12, 23, 1), -1, false}, // same day: nothing changes
+      {1, At(2026, 12, 23, 9), 1, false},
+      {2, At(2027, 1, 5), 2, false},        // a clock set back changes nothing
+  };
+  for (const Case& c : cases) {
+    PlayerData p;
+    p.Combo = c.combo;
+    p.LastSession = DateText(c.last);
+    Game::ApplyDayChange(p);
+    EXPECT_EQ(p.Combo, c.expectedCombo) << p.LastSession;
+    EXPECT_EQ(p.LastSession, c.sessionMoves ? DateText(today) : DateText(c.last));
+  }
+
+  PlayerData unreadable;
+  unreadable.Combo = -2;
+  unreadable.LastSession = "not a date";
+  Game::ApplyDayChange(unreadable);
+  EXPECT_EQ(unreadable.Combo, 0);
+  EXPECT_EQ(unreadable.LastSession, DateText(today));
+
+  // Opening twice on the same day: the second start changes nothing.
+  PlayerData twice;
+  twice.Combo = 2;
+  twice.LastSession = DateText(At(2026, 12, 22));
+  Game::ApplyDayChange(twice);
+  Game::ApplyDayChange(twice);
+  EXPECT_EQ(twice.Combo, -2);
+}
+
+TEST_F(GameTest, DayChangeReadsDatesWrittenWithTheDeviceConventions) {
+  engine::Culture::Set("de-DE");
+  PlayerData p;
+  p.Combo = 2;
+  p.LastSession = "22.12.2026 18:30:00";
+  Game::ApplyDayChange(p);
+  EXPECT_EQ(p.Combo, -2);
+  EXPECT_EQ(p.LastSession, "23.12.2026 10:00:00");
+}
+
+TEST_F(GameTest, CompletedGoodServiceAchievementRepeatsAfterThreeDays) {
+  AchievementConfig good;
+  good.Event = EventAchievementType::ClientServedGood;
+  good.Levels = {{1, AchievementPriceType::Coin, 10}};
+  for (int daysAgo : {2, 3}) {
+    PlayerData p;
+    p.Restaurants.emplace_back();
+    auto date = AchievementDate::InitNew(good);
+    date._level = 1;  // complete and collected
+    p.Restaurants[0].Achievements.push_back(date);
+    p.LastAchiviementGet = DateText(At(2026, 12, 23 - daysAgo, 22));
+    Game::RefreshRepeatingAchievement(p);
+    const bool repeated = daysAgo >= 3;
+    EXPECT_EQ(p.Restaurants[0].Achievements[0]._level, repeated ? 0 : 1) << daysAgo;
+    EXPECT_EQ(p.LastAchiviementGet.empty(), repeated) << daysAgo;
+  }
+}
+
+TEST_F(GameTest, AchievementDateWrittenInUsFormIsReadOnOtherDevices) {
+  AchievementConfig good;
+  good.Event = EventAchievementType::ClientServedGood;
+  good.Levels = {{1, AchievementPriceType::Coin, 10}};
+  PlayerData p;
+  p.Restaurants.emplace_back();
+  auto date = AchievementDate::InitNew(good);
+  date._level = 1;
+  p.Restaurants[0].Achievements.push_back(date);
+  p.LastAchiviementGet = DateText(At(2026, 12, 19));  // written after start-up, in "en-US" form
+  engine::Culture::Set("de-DE");                      // start-up reads with the device's conventions
+  Game::RefreshRepeatingAchievement(p);
+  EXPECT_EQ(p.Restaurants[0].Achievements[0]._level, 0);
+  EXPECT_TRUE(p.LastAchiviementGet.empty());
+}
+
+TEST_F(GameTest, SavedProgressIsFoundByTheNextStart) {
+  const auto dir = std::filesystem::path(::testing::TempDir()) / "game_save_test";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  engine::Prefs::UseFile(dir / "prefs.json");
+  Game::Init();
+  Game::AddMoney(25, 1);
+  Game::Player().Restaurants[0].Level = 4;
+  Game::SavePlayer();
+
+  // The player quits and starts again.
+  engine::Prefs::UseMemory();
+  engine::Prefs::UseFile(dir / "prefs.json");
+  PatchSystem::SaveLastPatch();
+  Game::Init();
+  EXPECT_EQ(Game::Player().Money, Money(125, 3));
+  EXPECT_EQ(Game::Player().Restaurants[0].Level, 4);
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(GameTest, UnreadableProgressFallsBackAndKeepsTheStoredText) {
+  const std::string broken = R"({"Money": {"Coins": 900}, "Restaurants": [{"Levels": {"_Buckets": [5]}}]})";
+  engine::Prefs::SetString("PlayerData", broken);
+  Game::Init();
+  EXPECT_EQ(Game::Player().Money, Money(100, 2)) << "the initial record";
+  ASSERT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
+  EXPECT_NE(log.Texts(engine::LogLevel::Error)[0].find("Restaurants[0].Levels"), std::string::npos);
+  EXPECT_EQ(engine::Prefs::GetString("PlayerData"), broken) << "kept until the next save";
+  EXPECT_EQ(engine::Prefs::GetString("PlayerDataBroken"), broken);
+}
+
+TEST_F(GameTest, EmptyStoredTextUsesTheInitialRecordSilently) {
+  engine::Prefs::SetString("PlayerData", "");
+  EXPECT_FALSE(Game::LoadPlayer());
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(GameTest, ADoubledUpgradeKeyKeepsItsFirstStoredLevel) {
+  SerializableDictionary<std::string, int> levels;
+  levels.Add("Griddle", 2);
+  levels.Add("Plate", 5);
+  json stored = levels.ToJson();
+  stored["_Keys"][1] = "Griddle";  // an old save holds the key twice
+  PlayerData old;
+  old.Restaurants.emplace_back();
+  json record = PlayerDataToJson(old);
+  record["Restaurants"][0]["Levels"] = stored;
+
+  for (int version : {2, 3}) {
+    log.Clear();
+    engine::Prefs::SetString("PlayerData", record.dump());
+    engine::Prefs::SetInt("PATH_VERSION", version);
+    ASSERT_TRUE(Game::LoadPlayer()) << version;
+    const auto& patched = Game::Player().Restaurants[0].Levels;
+    EXPECT_EQ(patched.Keys(), std::vector<std::string>{"Griddle"}) << version;
+    EXPECT_EQ(patched.Get("Griddle"), 2) << version;
+    EXPECT_EQ(engine::Prefs::GetInt("PATH_VERSION"), 3);
+    EXPECT_EQ(log.Count("Restaurants[0].Levels"), 1) << "one line says what was repaired";
+  }
+}
+
+TEST_F(GameTest, OlderRecordsArePatchedOnlyBeforeTheCurrentVersion) {
+  PlayerData p;
+  p.Restaurants.emplace_back();
+  p.Restaurants[0].Levels.Add("Griddle", 1);
+  p.Restaurants[0].Levels.Add("Plate", 2);
+  p.Restaurants[0].Levels.Remove("Griddle");  // leaves a free slot that a rebuild would reuse
+  engine::Prefs::SetString("PlayerData", PlayerDataToText(p));
+  const json before = PlayerDataToJson(p)["Restaurants"][0]["Levels"];
+
+  engine::Prefs::SetInt("PATH_VERSION", 3);
+  ASSERT_TRUE(Game::LoadPlayer());
+  EXPECT_EQ(PlayerDataToJson(Game::Player())["Restaurants"][0]["Levels"], before) << "used as stored";
+
+  engine::Prefs::SetInt("PATH_VERSION", 1);
+  ASSERT_TRUE(Game::LoadPlayer());
+  EXPECT_NE(PlayerDataToJson(Game::Player())["Restaurants"][0]["Levels"], before) << "rebuilt";
+  EXPECT_EQ(Game::Player().Restaurants[0].Levels.Get("Plate"), 2);
+}
+
+TEST_F(GameTest, MoneyNeverGoesBelowZeroAndEveryChangeIsAnnounced) {
+  Game::Init();
+  int heard = 0;
+  auto handler = Core::Handler(this, [&heard] { ++heard; });
+  Game::EventMoneyChange.Subscribe(handler);
+
+  Game::RemoveMoney(30, 5);
+  EXPECT_EQ(Game::Player().Money, Money(70, 0));
+  Game::RemoveMoney(500, 0);
+  EXPECT_EQ(Game::Player().Money, Money(0, 0));
+  Game::RemoveMoney(0, 0);
+  Game::AddMoney(12, 3);
+  EXPECT_EQ(Game::Player().Money, Money(12, 3));
+  EXPECT_EQ(heard, 0) << "subscribers hear of it at the pump's next step";
+  Core::NotifierEvents::PumpStep();
+  EXPECT_EQ(heard, 4);
+  Game::EventMoneyChange.Unsubscribe(handler);
+}
+
+TEST_F(GameTest, CafeAvailabilityFollowsTheRulesInOrder) {
+  Game::Init();
+  auto& cafes = Game::Player().Restaurants;
+  using A = RestaurantAvailabilityType;
+
+  cafes[0].IsOpen = false;
+  EXPECT_EQ(Game::RestaurantAvailability(0), A::Open);
+  EXPECT_TRUE(cafes[0].IsOpen) << "café 0 is opened and saved";
+  EXPECT_TRUE(engine::Prefs::HasKey("PlayerData"));
+
+  cafes[0].Level = 28;
+  EXPECT_EQ(Game::RestaurantAvailability(1), A::LevelCondition);
+  cafes[0].Level = 29;
+  EXPECT_EQ(Game::RestaurantAvailability(1), A::Buy);
+  cafes[1].IsOpen = true;
+  EXPECT_EQ(Game::RestaurantAvailability(1), A::Open);
+  EXPECT_EQ(Game::RestaurantAvailability(2), A::NotExsist);
+
+  cafes[0].IsOpen = false;
+  EXPECT_EQ(Game::RestaurantAvailability(1), A::AvailabilytyCondition);
+}
+
+TEST_F(GameTest, UnreleasedAndUnconfiguredCafes) {
+  using A = RestaurantAvailabilityType;
+  Game::Init();
+  Game::SetConfigForTests(TwoCafes(/*lastAvailable=*/1));
+  Game::Player().Restaurants[0].Level = 40;
+  EXPECT_EQ(Game::RestaurantAvailability(1), A::NotCreated) << "configured but not released";
+
+  // More cafés announced than configured: the index past the list is answered without reading it.
+  Game::SetConfigForTests(TwoCafes(/*lastAvailable=*/4));
+  Game::Player().Restaurants[1].IsOpen = true;
+  Game::Player().Restaurants[1].Level = 40;
+  EXPECT_EQ(Game::RestaurantAvailability(2), A::NotExsist);
+  EXPECT_EQ(Game::RestaurantAvailability(3), A::AvailabilytyCondition);
+}
+
+TEST_F(GameTest, CafeLookupsOutsideTheListGiveTheDefaults) {
+  Game::Init();
+  EXPECT_EQ(Game::RestaurantLevelCondition(1, 7), 30);
+  EXPECT_EQ(Game::RestaurantLevelCondition(-1, 7), 7);
+  EXPECT_EQ(Game::RestaurantLevelCondition(2, 7), 7);
+  EXPECT_EQ(Game::LocalazedRestaurantName(0, "?"), "Burger Café");
+  EXPECT_EQ(Game::LocalazedRestaurantName(5, "?"), "?");
+
+  engine::Prefs::SetInt("LastRestaurantIndex", 9);
+  EXPECT_EQ(Game::IndexLastRestaurant(), 1) << "always a valid index";
+  engine::Prefs::SetInt("LastRestaurantIndex", -3);
+  EXPECT_EQ(Game::IndexLastRestaurant(), 0);
+}
+
+TEST_F(GameTest, RestartLeavesAPlayableSavedRecord) {
+  Game::Init();
+  Game::AddMoney(1000, 10);
+  Game::Player().Restaurants[0].Level = 12;
+  Game::RestartProgress();
+
+  const PlayerData& p = Game::Player();
+  EXPECT_EQ(p.Money, Money(0, 0));
+  ASSERT_EQ(p.Restaurants.size(), 2u);
+  EXPECT_TRUE(p.Restaurants[0].IsOpen);
+  EXPECT_EQ(p.Restaurants[0].Level, 0);
+  EXPECT_TRUE(p.Restaurants[0].Levels.ContainsKey("Plate"));
+  EXPECT_TRUE(p.MusicOn);
+  EXPECT_EQ(engine::Prefs::GetString("PlayerData"), PlayerDataToText(p));
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""Writes the 50 day settings ("Levels") of café 0 into assets/config/Game.json.
+
+Everything else in Game.json is authored by hand; this tool replaces only
+Restaurants[0].Levels and rewrites the file in the compact layout below, so the
+file stays readable. Run it after changing the curves:
+
+    python3 tools/gen_levels.py
+
+The curves: a day grows from 60 s to 120 s, customers come more often, order
+more and wait less; special visitors appear from level 10 (the bum) and 20 (the
+cat); VIPs from level 5. Level 0 is the gentle first day of a new player.
+"""
+import json
+import os
+import sys
+
+LEVEL_COUNT = 50
+GAME_JSON = os.path.join(os.path.dirname(__file__), "..", "assets", "config", "Game.json")
+LINE_WIDTH = 100
+
+
+def lerp(a, b, t):
+    return a + (b - a) * t
+
+
+def curve(a, b, i, first=0, last=LEVEL_COUNT - 1, ease=1.0, digits=2):
+    """Value at level i on a curve from a (level `first`) to b (level `last`)."""
+    t = min(max((i - first) / (last - first), 0.0), 1.0) ** ease
+    return round(lerp(a, b, t), digits)
+
+
+def whole(a, b, i, **kw):
+    return int(round(curve(a, b, i, **kw)))
+
+
+def order_max(i):
+    return 1 if i < 3 else 2 if i < 15 else 3 if i < 35 else 4
+
+
+def client(i):
+    return {
+        "CoinsPerFood": 10,
+        "MinDeley": curve(6.0, 2.5, i, ease=0.8, digits=1),
+        "MaxDeley": curve(11.0, 5.0, i, ease=0.8, digits=1),
+        "MinOrderSize": 1 if i < 30 else 2,
+        "MaxOrderSize": order_max(i),
+        "StartMoodMin": curve(0.95, 0.7, i),
+        "StartMoodMax": curve(1.0, 0.9, i),
+        "MinTips": [0, 0.05, 0.1, 0.2],
+        "MaxTips": [0.05, 0.1, 0.2, 0.3],
+        "FirstF": curve(0.2, 0.7, i),
+        "SecondF": curve(0.0, 0.5, i),
+        "HeroWaitTime": curve(45.0, 25.0, i, digits=1),
+        "PayWait": curve(12.0, 6.0, i, digits=1),
+    }
+
+
+def vip(i):
+    hero = client(i)
+    hero.update({
+        "MaxOrderSize": min(order_max(i) + 1, 4),
+        "MinTips": [0.1, 0.15, 0.25, 0.4],
+        "MaxTips": [0.2, 0.3, 0.45, 0.6],
+        "FirstF": round(min(hero["FirstF"] + 0.1, 1.0), 2),
+        "HeroWaitTime": round(hero["HeroWaitTime"] * 0.85, 1),
+    })
+    return hero
+
+
+def npcs(i):
+    visitors = []
+    if i >= 10:
+        visitors.append({
+            "Type": "Bum",
+            "MinTime": curve(25.0, 15.0, i, first=10, digits=1),
+            "MaxTime": curve(50.0, 30.0, i, first=10, digits=1),
+            "MaxCount": 1 if i < 30 else 2,
+            "StartSpawnChanse": curve(0.1, 0.3, i, first=10),
+            "EndSpawnChanse": curve(0.2, 0.45, i, first=10),
+            "MoodChange": 0.7,
+            "StartLeftTime": 0,
+            "EndLeftTime": 0,
+        })
+    if i >= 20:
+        visitors.append({
+            "Type": "Cat",
+            "MinTime": curve(30.0, 20.0, i, first=20, digits=1),
+            "MaxTime": curve(60.0, 40.0, i, first=20, digits=1),
+            "MaxCount": 1,
+            "StartSpawnChanse": curve(0.1, 0.25, i, first=20),
+            "EndSpawnChanse": curve(0.2, 0.4, i, first=20),
+            "MoodChange": 0.8,
+            "StartLeftTime": curve(8.0, 10.0, i, first=20, digits=1),
+            "EndLeftTime": curve(12.0, 15.0, i, first=20, digits=1),
+        })
+    return visitors
+
+
+def rechargeables(i):
+    # Both limited dessert storages stand in the café from the start (greyed until unlocked), so
+    # every level configures both.
+    return [
+        {"Type": "Cheesecake", "MaxCount": whole(6, 10, i), "ReloadTime": curve(8.0, 5.0, i, digits=1),
+         "Cost": whole(5, 10, i), "Price": whole(25, 35, i)},
+        {"Type": "Cupcake", "MaxCount": whole(5, 8, i), "ReloadTime": curve(10.0, 6.0, i, digits=1),
+         "Cost": whole(8, 14, i), "Price": whole(30, 45, i)},
+    ]
+
+
+def vip_spawn(i):
+    if i < 5:
+        return {"StartSpawnChanse": 0, "EndSpawnChanse": 0, "MaxCount": 0, "MoodChange": 1.0}
+    return {
+        "StartSpawnChanse": curve(0.03, 0.12, i, first=5),
+        "EndSpawnChanse": curve(0.08, 0.2, i, first=5),
+        "MaxCount": whole(1, 3, i, first=5),
+        "MoodChange": 0.9,
+    }
+
+
+def level(i):
+    return {
+        "DayTime": int(round(curve(60, 120, i) / 5.0) * 5),
+        "BinCost": 1 + i * 5 // LEVEL_COUNT,
+        "Client": client(i),
+        "Vip": vip(i),
+        "NPCS": npcs(i),
+        "Rechargeables": rechargeables(i),
+        "VIPSpawn": vip_spawn(i),
+    }
+
+
+def dump(value, indent=0, prefix=""):
+    """JSON with every object or list that fits on one line written on one line."""
+    flat = json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
+    if not isinstance(value, (dict, list)) or len(" " * indent + prefix + flat) <= LINE_WIDTH:
+        return flat
+    pad = " " * (indent + 2)
+    if isinstance(value, dict):
+        items = []
+        for key, item in value.items():
+            head = json.dumps(key, ensure_ascii=False) + ": "
+            items.append(pad + head + dump(item, indent + 2, head))
+        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+    items = [pad + dump(item, indent + 2) for item in value]
+    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+
+
+def main():
+    with open(GAME_JSON, encoding="utf-8") as f:
+        game = json.load(f)
+    game["Restaurants"][0]["Levels"] = [level(i) for i in range(LEVEL_COUNT)]
+    with open(GAME_JSON, "w", encoding="utf-8") as f:
+        f.write(dump(game) + "\n")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

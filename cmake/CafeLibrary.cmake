@@ -1,4 +1,9 @@
-# cafe_library(NAME DIR [DEPS ...]): a static library made of every .cpp under DIR.
+# The game's libraries register their components in static initialisers, so programs link them
+# whole: a component that only scenes name must not be dropped by the linker. To keep every
+# library in one whole-archive group, the libraries do not link each other; each program names
+# all the game libraries it uses (cafe_link).
+
+# cafe_library(NAME DIR [EXTERNAL_DEPS ...]): a static library of every .cpp under DIR.
 # Files are globbed so that adding a source file needs no edit here.
 function(cafe_library name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
@@ -8,11 +13,20 @@ function(cafe_library name dir)
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
 
-# cafe_test(NAME DIR [DEPS ...]): one GoogleTest program made of every .cpp under DIR.
+# cafe_link(TARGET LIB ...): links the game libraries whole, in one group.
+function(cafe_link target)
+  string(REPLACE ";" "," libs "${ARGN}")
+  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${libs}>")
+endfunction()
+
+set(CAFE_GAME_LIBS cafe_data cafe_core cafe_platform)
+
+# cafe_test(NAME DIR [GAME_LIBS ...]): one GoogleTest program of every .cpp under DIR.
 function(cafe_test name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} cafe_testing GTest::gtest_main GTest::gmock)
+  cafe_link(${name} ${ARGN} cafe_testing)
+  target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE CAFE_ASSETS_DIR="${CAFE_ASSETS_DIR}"
                                              CAFE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${dir}")
   add_test(NAME ${name} COMMAND ${name})

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/Startup.h"
+#include "app/lib/CommandLine.h"
+#include "app/lib/Startup.h"
 #include "data/Game.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 
 #include "data/PatchSystem.h"
 #include "data/progress/PlayerJson.h"
@@ -26,7 +27,9 @@ GameState& State() {
   static GameState* state = [] {
     engine::AddResetHook([] {
       State() = GameState{};
-      Game::EventMoneyChange = Core::TypeEvent<>();
+      // Channels keep their subscribers through assignment; a fresh process has none.
+      std::destroy_at(&Game::EventMoneyChange);
+      std::construct_at(&Game::EventMoneyChange);
     });
     return new GameState();
   }();

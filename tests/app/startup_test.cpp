@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "app/CommandLine.h"
-#include "app/Startup.h"
+#include "app/lib/CommandLine.h"
+#include "app/lib/Startup.h"
 #include "core/events/NotifierEvents.h"
 #include "data/Game.h"
 #include "platform/Culture.h"

@@ -10,6 +10,7 @@
 #include "core/events/NotifierEvents.h"
 #include "platform/Clock.h"
 #include "platform/Culture.h"
+#include "platform/Engine.h"
 #include "platform/Prefs.h"
 #include "platform/Resources.h"
 #include "support/HeadlessFixture.h"
@@ -277,7 +278,11 @@ TEST_F(GameTest, MoneyNeverGoesBelowZeroAndEveryChangeIsAnnounced) {
   EXPECT_EQ(heard, 0) << "subscribers hear of it at the pump's next step";
   Core::NotifierEvents::PumpStep();
   EXPECT_EQ(heard, 4);
-  Game::EventMoneyChange.Unsubscribe(handler);
+
+  engine::Reset();
+  Game::EventMoneyChange.Register();
+  Core::NotifierEvents::PumpStep();
+  EXPECT_EQ(heard, 4) << "a fresh process state has no subscribers";
 }
 
 TEST_F(GameTest, CafeAvailabilityFollowsTheRulesInOrder) {

@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include "app/lib/CommandLine.h"
 
 #include <charconv>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "app/Startup.h"
+#include "app/lib/Startup.h"
 
 #include "core/events/NotifierEvents.h"
 #include "data/Game.h"

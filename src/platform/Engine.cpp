@@ -1,5 +1,7 @@
 #include "platform/Engine.h"
 
+#include "platform/RenderQueue.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -92,7 +94,9 @@ void Engine::Step(float unscaledSeconds) {
   detail::RunUpdates();
   detail::RoutineScheduler::ResumeDue();
   RunPhase(Phase::Animation);
+  RenderQueue::Clear();
   RunPhase(Phase::Rendering);
+  RunPhase(Phase::Present);
   detail::CompleteSceneLoads();
   detail::RunDestroyRequests();
   detail::CompactLive();

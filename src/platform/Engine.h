@@ -10,7 +10,8 @@
 //      (components created during the step wait for the next frame);
 //   4. routines resume (Routine.h);
 //   5. animation hooks (animators, particles, audio);
-//   6. rendering hooks (none headless);
+//   6. rendering: the render queue is cleared, drawing components submit to it (RenderQueue.h),
+//      then the present hooks draw it (the window backend; none headless);
 //   7. scene loads asked for so far complete (SceneManager.h) and their hooks run; then every
 //      destruction asked for is carried out (OnDisable, OnDestroy, Refs become null).
 // Time advances at the start of the frame (Time.h). An exception thrown from any step or hook is
@@ -28,7 +29,9 @@ namespace engine {
 
 class Engine {
  public:
-  enum class Phase { Input, Animation, Rendering };
+  // Rendering: drawing components submit to the RenderQueue (cleared just before);
+  // Present: the window backend draws the sorted queue.
+  enum class Phase { Input, Animation, Rendering, Present };
 
   // Runs one frame of `unscaledSeconds` real time (the headless backend: Time::kHeadlessStep).
   static void Step(float unscaledSeconds);

@@ -1,0 +1,53 @@
+#include "platform/RenderQueue.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/ResetHooks.h"
+
+namespace engine {
+namespace {
+
+struct QueueState {
+  std::vector<DrawCommand> commands;
+  std::uint64_t next = 0;
+};
+
+QueueState& State() {
+  static QueueState* state = [] {
+    AddResetHook([] { RenderQueue::Clear(); });
+    return new QueueState();
+  }();
+  return *state;
+}
+
+}  // namespace
+
+void RenderQueue::Submit(DrawCommand command) {
+  QueueState& state = State();
+  command.sequence = state.next++;
+  state.commands.push_back(std::move(command));
+}
+
+const std::vector<DrawCommand>& RenderQueue::Submitted() { return State().commands; }
+
+std::vector<DrawCommand> RenderQueue::Sorted() {
+  std::vector<DrawCommand> sorted = State().commands;
+  std::stable_sort(sorted.begin(), sorted.end(), [](const DrawCommand& a, const DrawCommand& b) {
+    const int spaceA = a.space == DrawSpace::World ? 0 : 1;
+    const int spaceB = b.space == DrawSpace::World ? 0 : 1;
+    // Farther (larger z) first among world commands; screen commands have no depth.
+    const float depthA = a.space == DrawSpace::World ? -a.depth : 0.f;
+    const float depthB = b.space == DrawSpace::World ? -b.depth : 0.f;
+    return std::tie(spaceA, a.layer, a.order, depthA, a.sequence) <
+           std::tie(spaceB, b.layer, b.order, depthB, b.sequence);
+  });
+  return sorted;
+}
+
+void RenderQueue::Clear() {
+  State().commands.clear();
+  State().next = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+// What is drawn this frame. In the frame's rendering phase every drawing component (sprite
+// renderers, text meshes, interface widgets) submits its draw commands here; the window backend
+// then draws the sorted list and clears it. Headless, the list is built the same way and cleared
+// unseen, so tests can look at exactly what a frame would show.
+//
+// Order, back to front:
+//   1. World commands, by sorting layer index (SortingLayers.h), then order in layer, then
+//      depth (larger world z is farther away, drawn first), then submission order.
+//   2. Screen commands (interface canvases), by canvas sort order (carried in `layer`), then
+//      order, then submission order.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/Sprite.h"
+#include "platform/Vec.h"
+
+namespace engine {
+
+enum class DrawSpace { World, Screen };
+enum class DrawKind { Sprite, Rect, Text };
+enum class TextAlign { Left, Center, Right };
+
+struct TextRun {
+  std::string text;   // UTF-8, no markup
+  Color color;
+};
+
+struct DrawCommand {
+  DrawKind kind = DrawKind::Sprite;
+  DrawSpace space = DrawSpace::World;
+  int layer = 0;        // sorting layer index (world) or canvas sort order (screen)
+  int order = 0;        // order in layer
+  float depth = 0.f;    // world z
+  // Geometry. World: `position` is the object's world position, `size` the drawn size in world
+  // units, `pivot` the point of the rect at `position` (0..1 from the left and from the bottom),
+  // `rotation` in degrees counter-clockwise. Screen: pixels, y downwards, pivot from the top.
+  Vec2 position;
+  Vec2 size;
+  Vec2 pivot{0.5f, 0.5f};
+  float rotation = 0.f;
+  Color color;           // tint (sprites) or fill (rects); alpha included
+  bool flipX = false;
+  bool flipY = false;
+  SpritePtr sprite;      // Sprite: the picture; Rect: none
+  // Text: the runs (colour tags already resolved), the font size in the same units as `size`
+  // (world units or pixels), horizontal alignment within `size`; vertically centred.
+  std::vector<TextRun> runs;
+  float fontSize = 0.f;
+  TextAlign align = TextAlign::Center;
+  std::uint64_t sequence = 0;  // set by Submit
+};
+
+class RenderQueue {
+ public:
+  static void Submit(DrawCommand command);
+  // The commands submitted this frame, sorted back to front.
+  static std::vector<DrawCommand> Sorted();
+  static const std::vector<DrawCommand>& Submitted();
+  static void Clear();
+};
+
+}  // namespace engine

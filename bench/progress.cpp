@@ -1,5 +1,8 @@
 // Saving and loading a full progress record: five cafés, each with a full upgrade map, 18
 // achievements and refillable containers. Target: each under 1 ms.
+//
+// The Tree benchmarks time the tree road (build an ordered_json and dump it; parse it and walk
+// it), which the game now takes only for texts the quick reader leaves to the tree reader.
 #include <benchmark/benchmark.h>
 
 #include "data/Game.h"
@@ -60,6 +63,23 @@ void BM_LoadPlayer(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Game::LoadPlayer());
 }
 BENCHMARK(BM_LoadPlayer)->Unit(benchmark::kMicrosecond);
+
+void BM_TreeText(benchmark::State& state) {
+  const PlayerData player = FullRecord();
+  for (auto _ : state) benchmark::DoNotOptimize(PlayerDataToJson(player).dump());
+}
+BENCHMARK(BM_TreeText)->Unit(benchmark::kMicrosecond);
+
+void BM_TreeRead(benchmark::State& state) {
+  engine::Log::EchoToStderr(false);
+  const std::string text = PlayerDataToText(FullRecord());
+  for (auto _ : state) {
+    PlayerData player;
+    std::string error;
+    benchmark::DoNotOptimize(PlayerDataFromJson(nlohmann::ordered_json::parse(text), player, error));
+  }
+}
+BENCHMARK(BM_TreeRead)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -137,15 +138,112 @@ bool RescueBadFile(const fs::path& file, std::string& error) {
   return WriteAtomically(broken, *content, error);
 }
 
-std::string Dump(const PrefsState& state) {
-  nlohmann::ordered_json object = nlohmann::ordered_json::object();
-  for (const auto& [key, value] : state.values) {
-    if (const int* number = std::get_if<int>(&value))
-      object[key] = *number;
-    else
-      object[key] = std::get<std::string>(value);
+// The length of the valid UTF-8 sequence of two to four bytes at `p`, or 0 (RFC 3629: no
+// overlong forms, no surrogates, nothing above U+10FFFF).
+size_t Utf8SequenceLength(const char* p, const char* end) {
+  const auto byte = [p](size_t i) { return static_cast<unsigned char>(p[i]); };
+  const unsigned char lead = byte(0);
+  size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
   }
-  return object.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+  if (static_cast<size_t>(end - p) < length || byte(1) < low || byte(1) > high) return 0;
+  for (size_t i = 2; i < length; ++i)
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  return length;
+}
+
+// The bytes each byte takes in a JSON string: '"', '\\' and the control characters are
+// escaped, as \b \t \n \f \r or \u00xx.
+constexpr std::array<unsigned char, 256> kEscapedLength = [] {
+  std::array<unsigned char, 256> length{};
+  for (size_t c = 0; c < length.size(); ++c) length[c] = c < 0x20 ? 6 : 1;
+  for (const unsigned char c : {'"', '\\', '\b', '\t', '\n', '\f', '\r'}) length[c] = 2;
+  return length;
+}();
+
+size_t EscapedLength(unsigned char c) { return kEscapedLength[c]; }
+
+// Appends `text` as a JSON string, as the JSON library writes it: UTF-8 kept, '"', '\\' and
+// control characters escaped. A text with invalid bytes is left to the library, which writes
+// them as U+FFFD.
+void AppendQuoted(std::string& out, std::string_view text) {
+  size_t length = 2;
+  for (size_t i = 0; i < text.size();) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      length += EscapedLength(static_cast<unsigned char>(text[i++]));
+      continue;
+    }
+    const size_t sequence = Utf8SequenceLength(text.data() + i, text.data() + text.size());
+    if (sequence == 0) {
+      out += nlohmann::ordered_json(std::string(text))
+                 .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+      return;
+    }
+    length += sequence;
+    i += sequence;
+  }
+
+  static constexpr char kHex[] = "0123456789abcdef";
+  const size_t start = out.size();
+  out.resize(start + length);
+  char* o = out.data() + start;
+  *o++ = '"';
+  for (const char byte : text) {
+    const auto c = static_cast<unsigned char>(byte);
+    if (EscapedLength(c) == 1) {
+      *o++ = byte;
+      continue;
+    }
+    *o++ = '\\';
+    switch (c) {
+      case '"': *o++ = '"'; break;
+      case '\\': *o++ = '\\'; break;
+      case '\b': *o++ = 'b'; break;
+      case '\t': *o++ = 't'; break;
+      case '\n': *o++ = 'n'; break;
+      case '\f': *o++ = 'f'; break;
+      case '\r': *o++ = 'r'; break;
+      default:
+        *o++ = 'u';
+        *o++ = '0';
+        *o++ = '0';
+        *o++ = kHex[c >> 4];
+        *o++ = kHex[c & 0xF];
+    }
+  }
+  *o = '"';
+}
+
+// The store as one JSON object, two spaces of indent, one member a line; written directly, as
+// the progress record alone is some 40 KB of text and the JSON library escapes byte by byte.
+std::string Dump(const PrefsState& state) {
+  if (state.values.empty()) return "{}\n";
+  std::string out = "{";
+  bool first = true;
+  for (const auto& [key, value] : state.values) {
+    out += first ? "\n  " : ",\n  ";
+    first = false;
+    AppendQuoted(out, key);
+    out += ": ";
+    if (const int* number = std::get_if<int>(&value))
+      out += std::to_string(*number);
+    else
+      AppendQuoted(out, std::get<std::string>(value));
+  }
+  out += "\n}\n";
+  return out;
 }
 
 std::optional<Value> ValueOf(const nlohmann::ordered_json& json) {
@@ -179,7 +277,7 @@ std::string Load(PrefsState& state, const fs::path& file) {
   nlohmann::ordered_json json;
   try {
     json = nlohmann::ordered_json::parse(text);
-  } catch (const nlohmann::ordered_json::parse_error& e) {
+  } catch (const nlohmann::ordered_json::exception& e) {  // also a number no double holds
     return file.string() + " is not valid JSON (" + e.what() + ")";
   }
   if (!json.is_object()) return file.string() + " does not hold a JSON object";
@@ -224,7 +322,14 @@ std::string Prefs::GetString(std::string_view key, std::string_view def) {
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
   PrefsState& state = State();
-  state.values.insert_or_assign(std::string(key), Value{std::string(value)});
+  auto it = state.values.find(key);
+  if (it == state.values.end()) {
+    state.values.emplace(std::string(key), Value{std::string(value)});
+  } else if (auto* text = std::get_if<std::string>(&it->second)) {
+    text->assign(value);  // reuses the text's storage: the progress record is rewritten often
+  } else {
+    it->second = std::string(value);
+  }
   state.dirty = true;
 }
 

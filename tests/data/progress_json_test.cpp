@@ -110,6 +110,7 @@ TEST_F(ProgressJsonTest, UnreadableTextsNameWhatIsWrong) {
   const Case cases[] = {
       {"", "not valid JSON"},
       {R"({"Money": {"Coins": 5)", "not valid JSON"},
+      {R"({"Combo": 1e400})", "not valid JSON"},  // a number no double holds
       {"[1, 2]", "expected an object"},
       {R"({"Combo": "three"})", "Combo: expected a whole number"},
       {R"({"Money": {"Coins": -1}})", "Money.Coins: expected a number >= 0"},

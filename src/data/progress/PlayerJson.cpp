@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "data/progress/PlayerText.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
@@ -150,7 +151,13 @@ void ReadUint(const json& j, const std::string& path, uint32_t& out) {
   out = static_cast<uint32_t>(j.get<uint64_t>());
 }
 
+// The writer stores a non-finite float as null; it reads back as NaN rather than making the
+// whole record unreadable.
 void ReadFloat(const json& j, const std::string& path, float& out) {
+  if (j.is_null()) {
+    out = std::numeric_limits<float>::quiet_NaN();
+    return;
+  }
   if (!j.is_number()) Fail(path, "expected a number");
   out = j.get<float>();
 }
@@ -327,7 +334,14 @@ json PlayerDataToJson(const PlayerData& player) {
   return out;
 }
 
-std::string PlayerDataToText(const PlayerData& player) { return PlayerDataToJson(player).dump(); }
+std::string PlayerDataToText(const PlayerData& player) {
+  std::string text;
+  if (WritePlayerText(player, text)) return text;
+  // The JSON library refuses to write such a text; a save must not fail over one stray byte.
+  engine::Log::Warning(
+      "PlayerData: a text of the progress record is not valid UTF-8; its invalid bytes are saved as U+FFFD.");
+  return PlayerDataToJson(player).dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
 bool PlayerDataFromJson(const json& j, PlayerData& player, std::string& error) {
   try {
@@ -340,10 +354,12 @@ bool PlayerDataFromJson(const json& j, PlayerData& player, std::string& error) {
 }
 
 bool PlayerDataFromText(const std::string& text, PlayerData& player, std::string& error) {
+  if (ReadPlayerText(text, player)) return true;
+  // The tree reader reads what the quick one leaves to it, and words every fault.
   json j;
   try {
     j = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // also a number too large for a double (out_of_range)
     error = std::string("not valid JSON: ") + e.what();
     return false;
   }

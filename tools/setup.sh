@@ -7,7 +7,14 @@ packages=(
   build-essential cmake ninja-build pkg-config
   nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # the window, pictures, text and sound; the game's fonts; a display for the render test
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  fonts-comfortaa fonts-dejavu-core
+  xvfb xauth
 )
+
+# npm fetches the pictures below; Debian's nodejs and npm when the machine has no npm.
+if ! command -v npm >/dev/null 2>&1; then packages+=(nodejs npm); fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -22,4 +29,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+fi
+
+# The pictures: the Twemoji SVGs, pinned, into build/art of the source tree (never committed).
+art="$(cd "$(dirname "$0")/.." && pwd)/build/art"
+if [ ! -d "$art/node_modules/@twemoji/svg" ]; then
+  echo "setup: installing the Twemoji pictures into $art"
+  npm install --prefix "$art" --no-audit --no-fund @twemoji/svg@15.0.0
 fi

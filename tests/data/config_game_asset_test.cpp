@@ -93,10 +93,8 @@ TEST_F(AuthoredConfigTest, ReadsWithoutAWarning) {
   EXPECT_EQ(context.ErrorCount(), 0);
   EXPECT_EQ(context.WarningCount(), 0);
   EXPECT_THAT(Errors(), IsEmpty());
-  // The art is drawn separately: pictures the sprite manifest does not list yet are the only
-  // warnings allowed here (the resources name each one once).
-  for (const std::string& warning : Warnings())
-    EXPECT_THAT(warning, StartsWith("Resources: unknown sprite ")) << warning;
+  // Every picture the configuration names is in the sprite manifest.
+  EXPECT_THAT(Warnings(), IsEmpty());
 }
 
 TEST_F(AuthoredConfigTest, TheBurgerCafeIsPlayableFromDayOne) {

@@ -18,12 +18,18 @@
 //   OnApplicationFocus / OnApplicationPause: sent to every enabled component on an active object.
 //   OnPointerDown / OnPointerClick: the pointer went down on / tapped this object's collider.
 //
+// Animated colour: a drawing component with a tint (sprite renderer, image, text) overrides
+// AnimatedColor and SetAnimatedColor, so that animators can tween its colour and alpha without
+// knowing its type. Others have no colour: AnimatedColor() is empty and setting it does nothing.
+//
 // Routines: StartRoutine runs a coroutine (Routine.h) owned by this component. They end with
 // StopRoutine / StopAllRoutines, when the component is destroyed, and when its object stops
 // being active in the hierarchy. Disabling the component alone does not stop them.
 #include <cstddef>
+#include <optional>
 #include <string>
 
+#include "platform/Color.h"
 #include "platform/Object.h"
 #include "platform/Routine.h"
 
@@ -54,6 +60,10 @@ class Component : public Object {
   // Same as gameObject()->GetComponent<T>().
   template <class T>
   T* GetComponent() const;
+
+  // The tint an animator drives; empty for a component without a colour.
+  virtual std::optional<Color> AnimatedColor() const { return std::nullopt; }
+  virtual void SetAnimatedColor(Color /*color*/) {}
 
  protected:
   Component() = default;

@@ -8,6 +8,7 @@
 
 #include "platform/BuiltinComponents.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 
 namespace engine {
 namespace {
@@ -67,6 +68,12 @@ const FieldInfo* ComponentType::FindField(std::string_view fieldName) const {
   return nullptr;
 }
 
+const StepInfo* ComponentType::FindStep(std::string_view stepName) const {
+  for (const auto& step : steps)
+    if (step->name() == stepName) return step.get();
+  return nullptr;
+}
+
 void ComponentRegistry::Add(std::string name, std::type_index type,
                             std::function<std::unique_ptr<Component>()> create, Describe describe) {
   RegistryState& registry = Registry();
@@ -82,7 +89,7 @@ void ComponentRegistry::Add(std::string name, std::type_index type,
                " is not registered");
     return;
   }
-  auto entry = std::make_unique<Entry>(Entry{ComponentType{name, type, std::move(create), {}},
+  auto entry = std::make_unique<Entry>(Entry{ComponentType{name, type, std::move(create), {}, {}},
                                              std::move(describe)});
   registry.byName.emplace(name, entry.get());
   registry.byType.emplace(type, entry.get());
@@ -148,7 +155,29 @@ void AddBaseFields(ComponentType& type, const std::type_info& base) {
                it->second->type.name);
     return;
   }
-  for (const auto& field : Built(it->second)->fields) AddField(type, field);
+  const ComponentType* built = Built(it->second);
+  for (const auto& field : built->fields) AddField(type, field);
+  for (const auto& step : built->steps) AddStep(type, step);
+}
+
+void AddStep(ComponentType& type, std::shared_ptr<const StepInfo> step) {
+  if (type.FindStep(step->name()) != nullptr) {
+    Log::Error("ComponentRegistry: " + type.name + " has two steps named '" + step->name() +
+               "'; keeping the first");
+    return;
+  }
+  type.steps.push_back(std::move(step));
+}
+
+void ArgumentReader::Error(const std::string& problem) {
+  if (problem_.empty()) problem_ = problem;
+}
+
+SpritePtr ArgumentReader::Sprite(const std::string& name) { return Resources::LoadSprite(name); }
+
+void ArgumentReader::Reference(const nlohmann::ordered_json&,
+                               std::function<std::string(GameObject*)>) {
+  Error("a reference cannot be a step's argument");
 }
 
 std::string TypeNameOf(const std::type_info& type) { return ComponentRegistry::NameOf(type); }

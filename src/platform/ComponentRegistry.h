@@ -8,7 +8,8 @@
 //     type.Base<Station>()                  // the fields registered for a base class
 //         .Field("Count", &Plate::Count)
 //         .Field("_sprite", &Plate::_sprite)
-//         .Field("_foods", &Plate::_foods);
+//         .Field("_foods", &Plate::_foods)
+//         .Step("Refill", &Plate::Refill);    // a method authored data may call by name
 //   }
 //
 // ENGINE_COMPONENT(T) registers T under the name "T" (ENGINE_COMPONENT_NAMED(T, "Name") for
@@ -18,6 +19,10 @@
 // not registered is an error line; a component type that a scene names but nobody registered is
 // an error line naming the file and object; adding an unregistered type with AddComponent logs
 // an error once per type (it works, but cannot be loaded, copied or dumped).
+//
+// Steps are the methods a component offers to authored data (animation events call them by
+// name): `void Method()` or `void Method(A)` with A of a field kind (references excepted). The
+// argument is authored JSON, read like a field of that kind.
 //
 // Registration lives in static initialisers: the file that registers a type must be linked into
 // the program (a static library drops files nothing refers to; link game libraries whole, or refer
@@ -57,13 +62,34 @@ class FieldInfo {
   std::string kind_;
 };
 
+// One named step of a component type.
+class StepInfo {
+ public:
+  StepInfo(std::string name, std::string argumentKind)
+      : name_(std::move(name)), argumentKind_(std::move(argumentKind)) {}
+  virtual ~StepInfo() = default;
+  const std::string& name() const { return name_; }
+  // The field kind of its argument; empty when it takes none.
+  const std::string& argumentKind() const { return argumentKind_; }
+
+  // Reads `argument` (null for none) and calls the step on `target`. Returns "" when it was
+  // called, otherwise the problem (a wrong or missing argument), and then it is not called.
+  virtual std::string Call(Component& target, const nlohmann::ordered_json& argument) const = 0;
+
+ private:
+  std::string name_;
+  std::string argumentKind_;
+};
+
 struct ComponentType {
   std::string name;
   std::type_index type;
   std::function<std::unique_ptr<Component>()> create;
   std::vector<std::shared_ptr<const FieldInfo>> fields;
+  std::vector<std::shared_ptr<const StepInfo>> steps;
 
   const FieldInfo* FindField(std::string_view fieldName) const;
+  const StepInfo* FindStep(std::string_view stepName) const;
 };
 
 template <class T>
@@ -74,7 +100,12 @@ class TypeBuilder {
   // A member of T (or of a base of T) stored under `name`.
   template <class C, class V>
   TypeBuilder& Field(std::string name, V C::*member);
-  // Includes the fields registered for base class B.
+  // A method of T (or of a base of T) that authored data may call under `name`.
+  template <class C>
+  TypeBuilder& Step(std::string name, void (C::*method)());
+  template <class C, class A>
+  TypeBuilder& Step(std::string name, void (C::*method)(A));
+  // Includes the fields and steps registered for base class B.
   template <class B>
   TypeBuilder& Base();
 
@@ -131,8 +162,55 @@ class MemberField final : public FieldInfo {
   V C::*member_;
 };
 
+// Reads a step's argument; remembers the first problem.
+class ArgumentReader final : public FieldReader {
+ public:
+  void Error(const std::string& problem) override;
+  SpritePtr Sprite(const std::string& name) override;
+  void Reference(const nlohmann::ordered_json& value,
+                 std::function<std::string(GameObject*)> assign) override;
+  const std::string& problem() const { return problem_; }
+
+ private:
+  std::string problem_;
+};
+
+template <class T, class C>
+class PlainStep final : public StepInfo {
+ public:
+  PlainStep(std::string name, void (C::*method)()) : StepInfo(std::move(name), ""), method_(method) {}
+  std::string Call(Component& target, const nlohmann::ordered_json& argument) const override {
+    if (!argument.is_null()) return "step '" + name() + "' takes no argument";
+    (static_cast<C&>(static_cast<T&>(target)).*method_)();
+    return "";
+  }
+
+ private:
+  void (C::*method_)();
+};
+
+template <class T, class C, class A>
+class ArgumentStep final : public StepInfo {
+ public:
+  using Value = std::remove_cvref_t<A>;
+  ArgumentStep(std::string name, void (C::*method)(A))
+      : StepInfo(std::move(name), FieldCodec<Value>::kKind), method_(method) {}
+  std::string Call(Component& target, const nlohmann::ordered_json& argument) const override {
+    Value value{};
+    ArgumentReader reader;
+    FieldCodec<Value>::Read(argument, value, reader);
+    if (!reader.problem().empty()) return "step '" + name() + "': " + reader.problem();
+    (static_cast<C&>(static_cast<T&>(target)).*method_)(value);
+    return "";
+  }
+
+ private:
+  void (C::*method_)(A);
+};
+
 void AddBaseFields(ComponentType& type, const std::type_info& base);
 void AddField(ComponentType& type, std::shared_ptr<const FieldInfo> field);
+void AddStep(ComponentType& type, std::shared_ptr<const StepInfo> step);
 
 }  // namespace detail
 
@@ -143,6 +221,28 @@ TypeBuilder<T>& TypeBuilder<T>::Field(std::string name, V C::*member) {
   static_assert(requires { FieldCodec<V>::kKind; },
                 "Field: this kind of field cannot be stored (see FieldCodec.h)");
   detail::AddField(type_, std::make_shared<detail::MemberField<T, C, V>>(std::move(name), member));
+  return *this;
+}
+
+template <class T>
+template <class C>
+TypeBuilder<T>& TypeBuilder<T>::Step(std::string name, void (C::*method)()) {
+  static_assert(std::is_base_of_v<C, T>, "Step: the method must belong to the component type");
+  detail::AddStep(type_, std::make_shared<detail::PlainStep<T, C>>(std::move(name), method));
+  return *this;
+}
+
+template <class T>
+template <class C, class A>
+TypeBuilder<T>& TypeBuilder<T>::Step(std::string name, void (C::*method)(A)) {
+  using Value = std::remove_cvref_t<A>;
+  static_assert(std::is_base_of_v<C, T>, "Step: the method must belong to the component type");
+  static_assert(requires { FieldCodec<Value>::kKind; },
+                "Step: the argument must be of a field kind (see FieldCodec.h)");
+  static_assert(!requires { FieldCodec<Value>::kDeferred; },
+                "Step: a reference cannot be a step's argument");
+  detail::AddStep(type_,
+                  std::make_shared<detail::ArgumentStep<T, C, A>>(std::move(name), method));
   return *this;
 }
 

@@ -4,8 +4,10 @@
 
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
+#include "platform/ExceptionText.h"
 #include "platform/Input.h"
 #include "platform/Lifecycle.h"
+#include "platform/Log.h"
 
 namespace engine {
 namespace {
@@ -14,6 +16,22 @@ using A = detail::ObjectAccess;
 PointerEvents::SortingRank& Rank() {
   static PointerEvents::SortingRank rank;
   return rank;
+}
+
+PointerEvents::Overlay& OverlayDelivery() {
+  static PointerEvents::Overlay overlay;
+  return overlay;
+}
+
+// Whether the overlay takes this step's pointer; a failure of its own is one error line.
+bool OverlayTakesPointer() {
+  if (!OverlayDelivery()) return false;
+  try {
+    return OverlayDelivery()();
+  } catch (...) {
+    Log::Error("Exception in pointer overlay: " + detail::ExceptionText(std::current_exception()));
+    return false;
+  }
 }
 
 Ref<GameObject>& PressedOn() {
@@ -32,6 +50,8 @@ void Send(GameObject& target, const char* step, void (*send)(Component&)) {
 }  // namespace
 
 void PointerEvents::SetSortingRank(SortingRank rank) { Rank() = std::move(rank); }
+
+void PointerEvents::SetOverlay(Overlay overlay) { OverlayDelivery() = std::move(overlay); }
 
 GameObject* PointerEvents::Raycast(Vec2 screenPosition) {
   Camera* camera = Camera::main();
@@ -57,13 +77,14 @@ namespace detail {
 
 void DeliverPointerEvents() {
   BeginInputFrame();
+  const bool covered = OverlayTakesPointer();
   if (Input::pointerDown()) {
-    GameObject* target = PointerEvents::Raycast(Input::pointerPosition());
+    GameObject* target = covered ? nullptr : PointerEvents::Raycast(Input::pointerPosition());
     PressedOn() = target;
     if (target != nullptr) Send(*target, "OnPointerDown", &A::OnPointerDown);
   }
   if (Input::pointerUp()) {
-    GameObject* target = PointerEvents::Raycast(Input::pointerPosition());
+    GameObject* target = covered ? nullptr : PointerEvents::Raycast(Input::pointerPosition());
     bool tap = target != nullptr && PressedOn() == target;
     PressedOn() = nullptr;
     if (tap) Send(*target, "OnPointerClick", &A::OnPointerClick);

@@ -7,6 +7,10 @@
 // "The object under it" is the one with the topmost enabled BoxCollider2D (on an active object)
 // containing the pointer's world point through the main camera: the highest sorting rank first,
 // then the one nearest the camera (smallest world z), then the latest created.
+//
+// An overlay (the interface canvases, ui/WidgetPointer.h) takes the pointer first: it runs at the
+// start of every input step and, when it says so, the colliders get nothing in that step (the
+// pointer went down on, is held by, or came up over a widget).
 #include <functional>
 
 #include "platform/GameObject.h"
@@ -21,7 +25,13 @@ class PointerEvents {
   using SortingRank = std::function<long long(const GameObject&)>;
   static void SetSortingRank(SortingRank rank);
 
-  // The object under a screen point, or null (also when there is no camera).
+  // Delivers the pointer to what lies over the world; returns true when the colliders must get
+  // nothing this step. Wiring, not state: engine::Reset keeps it.
+  using Overlay = std::function<bool()>;
+  static void SetOverlay(Overlay overlay);
+
+  // The collider's object under a screen point, or null (also when there is no camera). The
+  // overlay is not asked.
   static GameObject* Raycast(Vec2 screenPosition);
 };
 

@@ -22,11 +22,11 @@ struct Tappable {
   virtual int Taps() const = 0;
 };
 
-class Button : public engine::Component, public Tappable {
+class TapButton : public engine::Component, public Tappable {
  public:
   int Taps() const override { return 7; }
 };
-ENGINE_COMPONENT(Button) {}
+ENGINE_COMPONENT(TapButton) {}
 
 class DestroyTest : public HeadlessTest {};
 
@@ -111,8 +111,8 @@ TEST_F(DestroyTest, RefIsAStableMapKeyBeforeAndAfterDestruction) {
 }
 
 TEST_F(DestroyTest, RefsConvertAndCastAcrossTypesAndInterfaces) {
-  Button* button = GameObject::Create("Button")->AddComponent<Button>();
-  Ref<Button> typed = button;
+  TapButton* button = GameObject::Create("Button")->AddComponent<TapButton>();
+  Ref<TapButton> typed = button;
   Ref<engine::Component> base = typed;
   Ref<Tappable> tap = base.As<Tappable>();
   ASSERT_TRUE(tap);

@@ -1,0 +1,36 @@
+#include "platform/TextMesh.h"
+
+#include <cmath>
+
+#include "platform/ComponentRegistry.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(TextMesh) {
+  type.Field("text", &TextMesh::text)
+      .Field("fontSize", &TextMesh::fontSize)
+      .Field("color", &TextMesh::color)
+      .Field("alignment", &TextMesh::alignment)
+      .Field("sortingLayerName", &TextMesh::sortingLayerName)
+      .Field("sortingOrder", &TextMesh::sortingOrder);
+}
+
+void TextMesh::Draw(std::vector<DrawCommand>& out) const {
+  if (text.empty()) return;
+  const GameObject* object = gameObject();
+  const Vec3 position = object->position();
+  DrawCommand command;
+  command.kind = DrawKind::Text;
+  command.position = position.xy();
+  command.depth = position.z;
+  command.rotation = object->rotation();
+  command.fontSize = fontSize * std::abs(object->lossyScale().y);
+  // A box of no width: the alignment places the text against the anchor.
+  command.size = {0.f, command.fontSize};
+  command.color = color;
+  command.runs = {{text, color}};
+  command.align = alignment;
+  out.push_back(std::move(command));
+}
+
+}  // namespace engine

@@ -15,6 +15,12 @@ cp "$dir/prefs.json" "$dir/first.json"
 if grep -q '^error:' "$dir/log2"; then cat "$dir/log2"; exit 1; fi
 grep -q '\\"Coins\\":100' "$dir/prefs.json"
 
+# --help lists the options and exits 0; a language the assets lack is refused.
+"$cafe" --help >"$dir/help"
+grep -q -- '--screenshot FILE' "$dir/help"
+if "$cafe" --headless --lang Klingon --data-dir "$dir/other" 2>/dev/null; then exit 1; else [ $? -eq 2 ]; fi
+[ ! -e "$dir/other/prefs.json" ]
+
 # A bad command line is refused with exit code 2.
 if "$cafe" --headless --frames nope 2>/dev/null; then exit 1; fi
 "$cafe" --headless --frames nope 2>/dev/null || [ $? -eq 2 ]

@@ -1,5 +1,5 @@
 // The game's start: hooks in order, the start scene, the pump, and progress kept across runs.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <filesystem>
 
@@ -10,6 +10,7 @@
 #include "platform/Culture.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Localization.h"
 #include "platform/Prefs.h"
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
@@ -67,21 +68,97 @@ TEST_F(StartupTest, TheNextStartFindsTheSavedProgress) {
   EXPECT_EQ(Game::Player().Restaurants[0].DayNumber, 6);
 }
 
-TEST(CommandLineTest, ReadsTheOptionsAndRefusesBadOnes) {
+TEST(CommandLineTest, ReadsEveryOption) {
   app::Options options;
   std::string error;
-  ASSERT_TRUE(app::ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/x"}, options, error));
-  EXPECT_TRUE(options.headless);
+  ASSERT_TRUE(app::ParseCommandLine({"--frames", "120", "--data-dir", "/tmp/x", "--assets", "/a",
+                                     "--art", "/art", "--screenshot", "shot.png", "--lang", "ru",
+                                     "--seed", "4294967295", "--window", "960x540", "--fullscreen"},
+                                    options, error))
+      << error;
+  EXPECT_FALSE(options.headless);
+  EXPECT_FALSE(options.help);
   EXPECT_EQ(options.frames, 120);
   EXPECT_EQ(options.dataDir, "/tmp/x");
+  EXPECT_EQ(options.assetsDir, "/a");
+  EXPECT_EQ(options.artDir, "/art");
+  EXPECT_EQ(options.screenshot, "shot.png");
+  EXPECT_EQ(options.language, "ru");
+  EXPECT_EQ(options.seed, 4294967295u);
+  EXPECT_EQ(options.window, (app::WindowSize{960, 540}));
+  EXPECT_TRUE(options.fullscreen);
 
-  const std::vector<std::vector<std::string>> bad = {
-      {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--frames", "5x"}, {"--window-size"}};
-  for (const auto& args : bad) {
-    app::Options o;
-    std::string e;
-    EXPECT_FALSE(app::ParseCommandLine(args, o, e)) << args[0];
-    EXPECT_FALSE(e.empty());
+  app::Options headless;
+  ASSERT_TRUE(app::ParseCommandLine({"--headless", "--window", "1280x720", "--help"}, headless, error));
+  EXPECT_TRUE(headless.headless);
+  EXPECT_TRUE(headless.help);
+  EXPECT_FALSE(headless.seed) << "main gives headless runs their repeatable seed";
+}
+
+TEST(CommandLineTest, RefusesBadOnesWithAReason) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "ten"}, "--frames needs a whole number"},
+      {{"--frames", "-1"}, "--frames needs a whole number"},
+      {{"--frames", "5x"}, "--frames needs a whole number"},
+      {{"--seed", "-3"}, "--seed needs a whole number"},
+      {{"--seed", "4294967296"}, "--seed needs a whole number"},
+      {{"--window", "720x1280"}, "--window needs a landscape size"},
+      {{"--window", "300x100"}, "--window needs a landscape size"},
+      {{"--window", "1280"}, "--window needs a landscape size"},
+      {{"--window", "1280x720x2"}, "--window needs a landscape size"},
+      {{"--lang", ""}, "--lang needs a value"},
+      {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the window"},
+      {{"--fullscreen", "--headless"}, "--fullscreen needs the window"},
+      {{"--window-size"}, "unknown option \"--window-size\""},
+  };
+  for (const Case& c : cases) {
+    app::Options options;
+    std::string error;
+    EXPECT_FALSE(app::ParseCommandLine(c.args, options, error)) << c.args[0];
+    EXPECT_THAT(error, ::testing::HasSubstr(c.reason)) << c.args[0];
+  }
+}
+
+TEST(CommandLineTest, TheHelpNamesEveryOption) {
+  for (const char* option : {"--headless", "--frames N", "--data-dir DIR", "--assets DIR", "--art DIR",
+                             "--lang LANG", "--seed N", "--window WxH", "--fullscreen",
+                             "--screenshot FILE", "--help"})
+    EXPECT_THAT(app::Usage(), ::testing::HasSubstr(option));
+}
+
+class LanguageTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    engine::Resources::SetRoot(CAFE_ASSETS_DIR);
+  }
+};
+
+TEST_F(LanguageTest, ALanguageIsChosenByNameOrLocaleAndAnUnknownOneIsRefused) {
+  struct Case {
+    const char* wanted;
+    const char* language;  // null: refused
+  };
+  const Case cases[] = {{"Russian", "Russian"}, {"de", "German"}, {"de_DE.UTF-8", "German"},
+                        {"EN", "English"},      {"xx", nullptr},  {"Klingon", nullptr},
+                        {"fr", nullptr}};
+  for (const Case& c : cases) {
+    engine::Localization::CurrentLanguage("English");
+    std::string error;
+    const bool chosen = app::ChooseLanguage(c.wanted, error);
+    EXPECT_EQ(chosen, c.language != nullptr) << c.wanted;
+    if (c.language != nullptr) {
+      EXPECT_EQ(engine::Localization::CurrentLanguage(), c.language) << c.wanted;
+      EXPECT_EQ(engine::Localization::DeviceLanguage(), c.language) << c.wanted;
+    } else {
+      EXPECT_EQ(error, std::string("--lang: there is no language \"") + c.wanted + "\" in the assets");
+      EXPECT_EQ(engine::Localization::CurrentLanguage(), "English");
+    }
   }
 }
 

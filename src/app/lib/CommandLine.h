@@ -1,6 +1,6 @@
 #pragma once
-// The game's command line:
-//   cafe [--headless] [--frames N] [--data-dir DIR] [--assets DIR]
+// The game's command line (Usage() is the text of `cafe --help`).
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,15 +8,34 @@
 
 namespace app {
 
-struct Options {
-  bool headless = false;
-  std::optional<int> frames;          // run this many frames, then quit
-  std::filesystem::path dataDir;      // where prefs.json lives
-  std::filesystem::path assetsDir;
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const WindowSize&, const WindowSize&) = default;
 };
+
+struct Options {
+  bool help = false;
+  bool headless = false;
+  std::optional<int> frames;               // run this many frames, then quit
+  std::filesystem::path dataDir;           // where prefs.json lives
+  std::filesystem::path assetsDir;
+  std::filesystem::path artDir;            // the folder of the Twemoji SVGs
+  std::filesystem::path screenshot;        // the last frame, saved as PNG on quitting
+  std::string language;                    // a language name or a locale ("Russian", "de")
+  std::optional<std::uint32_t> seed;       // the shared random generator's seed
+  std::optional<WindowSize> window;        // the window's size (headless: the screen's)
+  bool fullscreen = false;
+};
+
+// The smallest window the game accepts, in pixels.
+inline constexpr WindowSize kMinimumWindow{320, 180};
 
 // Fills `out`; on a bad command line returns false with a message in `error`.
 bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::string& error);
+
+// The text of `cafe --help`.
+std::string Usage();
 
 // $XDG_DATA_HOME/cafe, else ~/.local/share/cafe, else ./cafe-data.
 std::filesystem::path DefaultDataDir();

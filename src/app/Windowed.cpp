@@ -1,0 +1,52 @@
+#include "app/Windowed.h"
+
+#include <cstdio>
+
+#include "app/lib/Startup.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/sdl/Window.h"
+#include "platform/sdl/audio/MixerOutput.h"
+
+namespace app {
+
+int RunWindowed(const Options& options) {
+  engine::sdl::WindowSettings settings;
+  if (options.window) {
+    settings.width = options.window->width;
+    settings.height = options.window->height;
+  }
+  settings.fullscreen = options.fullscreen;
+  settings.twemojiFolder = options.artDir.empty() ? std::filesystem::path(CAFE_TWEMOJI_DIR) : options.artDir;
+  settings.keepFrames = !options.screenshot.empty();
+
+  engine::sdl::Window window;
+  std::string error;
+  if (!window.Open(settings, error)) {
+    std::fprintf(stderr, "cafe: cannot open the window: %s; `cafe --headless` runs without one\n",
+                 error.c_str());
+    return kNoDisplay;
+  }
+  // Sound through SDL_mixer; without an audio device the game plays silently.
+  if (auto output = engine::sdl::MixerOutput::Open()) engine::AudioOutput::Use(std::move(output));
+  struct SilenceAtExit {
+    ~SilenceAtExit() { engine::AudioOutput::Use(nullptr); }
+  } silenceAtExit;
+
+  engine::Engine::Boot(kStartScene);
+  for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
+    if (!window.PumpEvents()) break;
+    engine::Engine::Step(window.WaitForFrame());
+  }
+  if (!options.screenshot.empty()) {
+    if (!window.SaveScreenshot(options.screenshot, error)) {
+      engine::Log::Error("Screenshot: " + error);
+      return kScreenshotFailed;
+    }
+    engine::Log::Message("Screenshot: saved " + options.screenshot.string());
+  }
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,109 @@
+#include "platform/sdl/TextureCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL_image.h>
+
+#include "platform/Log.h"
+#include "platform/Screen.h"
+#include "platform/sdl/SpriteFiles.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr int kCheckerCells = 8;
+
+// The decoded picture, or null with `fault` saying why.
+SDL_Surface* Decode(const std::filesystem::path& file, TextureCache::Size size, std::string& fault) {
+  SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
+  if (stream == nullptr) {
+    fault = SDL_GetError();
+    return nullptr;
+  }
+  SDL_Surface* surface = IMG_isSVG(stream) ? IMG_LoadSizedSVG_RW(stream, size.width, size.height)
+                                           : IMG_Load_RW(stream, 0);
+  SDL_RWclose(stream);
+  if (surface == nullptr) fault = *IMG_GetError() != '\0' ? IMG_GetError() : "it does not decode";
+  return surface;
+}
+
+}  // namespace
+
+TextureCache::Size TextureCache::RasterSize(const Sprite& sprite, int screenHeight) {
+  const double scale = static_cast<double>(screenHeight) / kReferenceHeight;
+  return {std::max(1, static_cast<int>(std::lround(sprite.width * scale))),
+          std::max(1, static_cast<int>(std::lround(sprite.height * scale)))};
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+TextureCache::~TextureCache() {
+  Clear();
+  if (checker_ != nullptr) SDL_DestroyTexture(checker_);
+}
+
+void TextureCache::Clear() {
+  for (auto& [key, texture] : textures_) SDL_DestroyTexture(texture);
+  textures_.clear();
+}
+
+TextureCache::Picture TextureCache::Get(const Sprite& sprite) {
+  if (failed_.contains(sprite.name)) return {Checker(), true};
+  if (density_ != Screen::height()) {
+    Clear();
+    density_ = Screen::height();
+  }
+  const Size size = RasterSize(sprite, density_);
+  const auto key = std::make_tuple(sprite.name, size.width, size.height);
+  if (auto it = textures_.find(key); it != textures_.end()) return {it->second, false};
+  SDL_Texture* texture = Load(sprite, size);
+  if (texture == nullptr) {
+    failed_.insert(sprite.name);
+    return {Checker(), true};
+  }
+  textures_.emplace(key, texture);
+  return {texture, false};
+}
+
+SDL_Texture* TextureCache::Load(const Sprite& sprite, Size size) {
+  std::string fault;
+  const std::filesystem::path file = SpriteFiles::Of(sprite.name, fault);
+  SDL_Surface* surface = file.empty() ? nullptr : Decode(file, size, fault);
+  SDL_Texture* texture = nullptr;
+  if (surface != nullptr) {
+    texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (texture == nullptr) fault = SDL_GetError();
+  }
+  if (texture == nullptr) {
+    Log::Error("Sprite \"" + sprite.name + "\": cannot draw its picture" +
+               (file.empty() ? std::string() : " " + file.string()) + ": " + fault +
+               "; it is shown as a checker");
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+SDL_Texture* TextureCache::Checker() {
+  if (checker_ != nullptr) return checker_;
+  SDL_Surface* cells =
+      SDL_CreateRGBSurfaceWithFormat(0, kCheckerCells, kCheckerCells, 32, SDL_PIXELFORMAT_RGBA32);
+  if (cells == nullptr) return nullptr;
+  const Uint32 magenta = SDL_MapRGBA(cells->format, 255, 0, 255, 255);
+  const Uint32 white = SDL_MapRGBA(cells->format, 255, 255, 255, 255);
+  for (int y = 0; y < kCheckerCells; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(cells->pixels) + y * cells->pitch);
+    for (int x = 0; x < kCheckerCells; ++x) row[x] = (x + y) % 2 == 0 ? magenta : white;
+  }
+  checker_ = SDL_CreateTextureFromSurface(renderer_, cells);
+  SDL_FreeSurface(cells);
+  if (checker_ != nullptr) {
+    SDL_SetTextureScaleMode(checker_, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(checker_, SDL_BLENDMODE_BLEND);
+  }
+  return checker_;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,90 @@
+#pragma once
+// Window: the game's SDL2 window, the backend of the windowed game.
+//
+//   engine::sdl::Window window;
+//   if (!window.Open(settings, error)) { ...no display: say so and exit 3... }
+//   Engine::Boot(...);
+//   while (window.PumpEvents()) Engine::Step(window.WaitForFrame());
+//
+// Open makes a resizable window (or a full-screen one) and an SDL renderer (accelerated, else
+// software), sets Screen's size to the renderer's pixels, and from then on draws every frame in
+// the frame's present phase: RenderQueue::Sorted() through the main camera (Presenter.h), then
+// shows it. Closing the window (or destroying this object) stops the drawing.
+//
+// PumpEvents, once before every frame, reads the window's events: the mouse and touches become
+// the runtime's pointer (PointerFeed.h, Input::SetPointer); a new size goes to Screen; gaining
+// and losing focus become Engine::SendFocus(true / false); minimising (or the device sending the
+// app to the background) becomes Engine::SendPause(true), and coming back SendPause(false).
+// WaitForFrame paces frames to Application::targetFrameRate() and returns the real seconds the
+// frame stands for.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/Screen.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/PointerFeed.h"
+#include "platform/sdl/Presenter.h"
+#include "platform/sdl/TextDrawer.h"
+#include "platform/sdl/TextureCache.h"
+
+namespace engine::sdl {
+
+struct WindowSettings {
+  std::string title = "Café";
+  int width = Screen::kDefaultWidth;
+  int height = Screen::kDefaultHeight;
+  bool fullscreen = false;
+  // Where the Twemoji pictures are (SpriteFiles.h).
+  std::filesystem::path twemojiFolder;
+  // Candidate font files, best first (TextDrawer.h).
+  std::vector<std::filesystem::path> fonts = TextDrawer::GameFonts();
+  // Keep a copy of each presented frame, for SaveScreenshot.
+  bool keepFrames = false;
+};
+
+class Window {
+ public:
+  Window() = default;
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // False, with the reason in `error`, when there is no display or no window can be made. SDL's
+  // "offscreen" and "dummy" video drivers count as no display unless SDL_VIDEODRIVER names them.
+  bool Open(const WindowSettings& settings, std::string& error);
+  // False once the player has asked to quit.
+  bool PumpEvents();
+  float WaitForFrame();
+  // Saves the last presented frame (kept when the settings asked for it) as a PNG file.
+  bool SaveScreenshot(const std::filesystem::path& file, std::string& error) const;
+
+  // The renderer SDL chose ("opengl", "software", ...).
+  std::string RendererName() const;
+
+ private:
+  void Close();
+  void Present();
+  void UpdateSize();
+  void Pause(bool paused);
+  Vec2 WindowToScreen(float x, float y) const;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<TextDrawer> text_;
+  std::unique_ptr<Presenter> presenter_;
+  SDL_Surface* lastFrame_ = nullptr;
+  bool keepFrames_ = false;
+  bool started_ = false;  // SDL's video is ours to stop
+  int presentHook_ = 0;
+  bool quit_ = false;
+  bool paused_ = false;
+  PointerFeed pointer_;
+  FramePacer pacer_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,82 @@
+// Window: the events of the window, read before every frame.
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/sdl/Window.h"
+
+namespace engine::sdl {
+
+void Window::Pause(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  Engine::SendPause(paused);
+}
+
+bool Window::PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    switch (event.type) {
+      case SDL_QUIT:
+        quit_ = true;
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        Pause(true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        Pause(false);
+        break;
+      case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateSize();
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            Engine::SendFocus(true);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            Engine::SendFocus(false);
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            Pause(true);
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_SHOWN:
+            Pause(false);
+            break;
+          default:
+            break;
+        }
+        break;
+      // Touches come as finger events; the mouse events SDL makes from them are left out.
+      case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID)
+          pointer_.MouseMoved(WindowToScreen(static_cast<float>(event.motion.x),
+                                             static_cast<float>(event.motion.y)));
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+          pointer_.MouseButton(WindowToScreen(static_cast<float>(event.button.x),
+                                              static_cast<float>(event.button.y)),
+                               event.type == SDL_MOUSEBUTTONDOWN);
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        const Vec2 at{event.tfinger.x * static_cast<float>(Screen::width()),
+                      event.tfinger.y * static_cast<float>(Screen::height())};
+        if (event.type == SDL_FINGERDOWN) pointer_.FingerDown(event.tfinger.fingerId, at);
+        else if (event.type == SDL_FINGERUP) pointer_.FingerUp(event.tfinger.fingerId, at);
+        else pointer_.FingerMoved(event.tfinger.fingerId, at);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  const PointerFeed::State state = pointer_.Next();
+  Input::SetPointer(state.position, state.pressed, state.touches);
+  return !quit_;
+}
+
+}  // namespace engine::sdl

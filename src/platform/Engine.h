@@ -2,8 +2,8 @@
 // The frame loop and the application's start.
 //
 // One frame, Engine::Step(seconds), always in this order:
-//   1. input: the backend's input hooks run, then the pointer goes down / taps through the
-//      colliders (PointerEvents.h);
+//   1. input: the backend's input hooks run, then the pointer goes to the interface widgets
+//      first and otherwise down / taps through the colliders (PointerEvents.h);
 //   2. Start of every component enabled since the last start step, in the order they were enabled
 //      (components enabled during this step start in it too);
 //   3. Update of every started, enabled component on an active object, in creation order

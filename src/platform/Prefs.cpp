@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/FileText.h"
 #include "platform/Log.h"
 #include "platform/ResetHooks.h"
 
@@ -48,16 +49,6 @@ fs::path WithSuffix(const fs::path& file, const char* suffix) {
 }
 
 std::string ErrnoText() { return std::strerror(errno); }
-
-// The whole file, or nothing when it cannot be opened or read (errno tells why).
-std::optional<std::string> ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in.is_open()) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return content.str();
-}
 
 bool WriteAll(int fd, const std::string& bytes) {
   const char* data = bytes.data();
@@ -130,7 +121,7 @@ bool RescueBadFile(const fs::path& file, std::string& error) {
     if (ec) error = "cannot move " + file.string() + " to " + broken.string() + ": " + ec.message();
     return !ec;
   }
-  std::optional<std::string> content = ReadFile(file);
+  std::optional<std::string> content = ReadFileText(file);
   if (!content) {
     error = "cannot copy " + file.string() + " to " + broken.string() + ": " + ErrnoText();
     return false;
@@ -269,7 +260,7 @@ std::string Load(PrefsState& state, const fs::path& file) {
   state.rescueBadFile = true;  // until the content is known to be sound
   if (fs::is_directory(status)) return "cannot read " + file.string() + ": it is a folder";
 
-  const std::optional<std::string> content = ReadFile(file);
+  const std::optional<std::string> content = ReadFileText(file);
   if (!content) return "cannot read " + file.string() + ": " + ErrnoText();
   const std::string& text = *content;
   if (text.find_first_not_of(" \t\r\n") == std::string::npos) return file.string() + " is empty";

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/FileText.h"
 #include "platform/Log.h"
 #include "platform/ResetHooks.h"
 
@@ -35,15 +36,6 @@ ResourcesState& State() {
   return state;
 }
 
-std::optional<std::string> ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in.is_open()) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return content.str();
-}
-
 bool IsRegularFile(const fs::path& file) {
   std::error_code ec;
   return fs::is_regular_file(file, ec);
@@ -56,7 +48,7 @@ const Asset* FindAsset(std::string_view name) {
   for (const fs::path& file : {state.root / "config" / (plain + ".json"),
                                state.root / (plain + ".json"), state.root / plain}) {
     if (!IsRegularFile(file)) continue;
-    std::optional<std::string> text = ReadFile(file);
+    std::optional<std::string> text = ReadFileText(file);
     if (!text) continue;
     return &state.assets.emplace(plain, Asset{file, std::move(*text)}).first->second;
   }
@@ -78,7 +70,7 @@ const Json& Manifest() {
   if (state.manifest) return *state.manifest;
   state.manifest = Json::object();
   const fs::path file = state.root / "sprites" / "manifest.json";
-  std::optional<std::string> text = IsRegularFile(file) ? ReadFile(file) : std::nullopt;
+  std::optional<std::string> text = IsRegularFile(file) ? ReadFileText(file) : std::nullopt;
   if (!text) {
     Log::Warning("Resources: no sprite manifest at " + file.string());
     return *state.manifest;

@@ -79,6 +79,34 @@ TEST_F(EventsLifetime, AHandlerMayDestroyTheSenderChannelItIsDeliveredFrom) {
   EXPECT_EQ(journal.lines, std::vector<std::string>{"int 5"});
 }
 
+// The only handler of a channel leaves and destroys the channel, then still uses what it
+// captured: the list it was delivered from, and the capture stored with it, outlive the call.
+struct Leaver {
+  std::unique_ptr<Owner>& owner;
+  Journal& journal;
+  // Built in this one place, so that it can be built again to unsubscribe; the long text makes
+  // the handler keep its capture on the heap, where it dies with the last list that holds it.
+  Core::Handler<void(int)> Handler() {
+    return Core::Handler(this, [this, text = std::string(64, '!')](int v) {
+      owner->Changed.Unsubscribe(Handler());
+      owner.reset();
+      journal.OnText(std::to_string(v) + text);
+    });
+  }
+};
+
+TEST_F(EventsLifetime, ALoneHandlerMayLeaveAndDestroyItsChannelMidDelivery) {
+  Journal journal;
+  auto owner = std::make_unique<Owner>();
+  Leaver leaver{owner, journal};
+  owner->Changed.Subscribe(leaver.Handler());
+  owner->Changed.Register(1);
+  owner->Changed.Register(2);
+  NotifierEvents::PumpStep();
+  EXPECT_EQ(journal.lines, std::vector<std::string>{"text 1" + std::string(64, '!')});
+  EXPECT_TRUE(NotifierEvents::Events().Empty());
+}
+
 TEST_F(EventsLifetime, ACopiedOwnerGetsAFreshChannel) {
   Journal journal;
   Owner original;

@@ -47,6 +47,36 @@ TEST_F(EventsPump, StepsVisitEveryEntryOnceInOrder) {
                                                "discard x"}));
 }
 
+// A channel that registers with a delivery function of its own: the pump calls that instead of
+// the virtual Notify, in queue order with everything else; a scene load still asks Discard.
+class DirectProbe : public Probe {
+ public:
+  using Probe::Probe;
+  void Register() { NotifierEvents::Register(this, &DeliverDirectly); }
+  std::vector<std::string>* direct = nullptr;
+
+ private:
+  static void DeliverDirectly(Core::ITypeEvent& channel) {
+    static_cast<DirectProbe&>(channel).direct->push_back("direct");
+  }
+};
+
+TEST_F(EventsPump, AnEntryWithItsOwnDeliveryIsDeliveredByItInOrder) {
+  std::vector<std::string> journal;
+  DirectProbe direct("direct", journal);
+  direct.direct = &journal;
+  Probe plain("plain", journal);
+  NotifierEvents::Register(&plain);
+  direct.Register();
+  NotifierEvents::Register(&plain);
+  EXPECT_EQ(NotifierEvents::Events().Count(), 3u);
+  NotifierEvents::PumpStep();
+  direct.Register();
+  NotifierEvents::OnSceneLoaded();
+  EXPECT_EQ(journal, (std::vector<std::string>{"notify plain", "direct", "notify plain",
+                                               "discard direct"}));
+}
+
 TEST_F(EventsPump, NotificationsQueuedBeforeASceneLoadAreNeverDeliveredNorTheirArguments) {
   std::vector<std::string> seen;
   const auto note = [&seen](std::string line) { seen.push_back(std::move(line)); };

@@ -66,4 +66,26 @@ TEST(EventsRingQueue, BehavesLikeADequeThroughGrowthWrapAndRemoval) {
   EXPECT_EQ(Counted::alive, 0) << "the destructor releases what is still queued";
 }
 
+TEST(EventsRingQueue, AppendsInRoomMadeBeforehandKeepOrderThroughGrowthAndWrap) {
+  Counted::alive = 0;
+  {
+    Core::RingQueue<Counted> queue;
+    std::deque<std::string> model;
+    EXPECT_TRUE(queue.Full()) << "a new queue has no room yet";
+    for (int i = 0; i < 200; ++i) {
+      queue.MakeRoom();
+      ASSERT_FALSE(queue.Full()) << i;
+      queue.EnqueueInRoom(Counted(std::to_string(i)));
+      model.push_back(std::to_string(i));
+      if (i % 3 == 0) {  // takes now and then, so the buffer wraps before it grows
+        EXPECT_EQ(queue.Dequeue().value, model.front());
+        model.pop_front();
+      }
+    }
+    ExpectSame(queue, model);
+    EXPECT_EQ(Counted::alive, static_cast<int>(model.size()));
+  }
+  EXPECT_EQ(Counted::alive, 0);
+}
+
 }  // namespace

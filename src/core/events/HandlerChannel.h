@@ -10,6 +10,8 @@
 // Channels are owned members. Copying the owner gives a new channel: no subscribers, nothing
 // pending (the subscribers asked the original, and its pending entries name the original).
 // Assigning to a channel leaves it as it is, so an owner can still be assigned as a whole.
+#include <cstddef>
+
 #include "core/events/HandlerList.h"
 #include "core/events/ITypeEvent.h"
 #include "core/events/NotifierEvents.h"
@@ -40,19 +42,37 @@ class HandlerChannel : public ITypeEvent {
   ~HandlerChannel() override { NotifierEvents::KeepWhileDelivering(std::move(_actions)); }
 
   // Every handler, in list order. A handler may change the subscribers or destroy the channel:
-  // the loop walks the list it started with, which the pump keeps alive.
-  template <class... P>
-  void CallActions(const P&... arguments) const {
-    for (const HandlerType& handler : *_actions) handler(arguments...);
+  // the delivery walks the list it started with, which the pump keeps alive. Most channels have
+  // one handler (a subscriber, or the do-nothing one): that one is called as the delivery's last
+  // act, so the delivery adds no frame of its own around the handler's call.
+  void CallActions(Passed<A>... arguments) const {
+    const HandlerType* const first = first_;
+    const std::size_t count = count_;
+    if (count == 1) [[likely]] return (*first)(arguments...);
+    CallEach(first, count, arguments...);
   }
 
-  HandlerList<A...> _actions = NothingList<A...>();
-
  private:
+  // Out of line, so that the one-handler case needs no saved registers.
+  [[gnu::noinline]] static void CallEach(const HandlerType* first, std::size_t count,
+                                         Passed<A>... arguments) {
+    for (const HandlerType* handler = first; handler != first + count; ++handler) {
+      (*handler)(arguments...);
+    }
+  }
+
   void Replace(HandlerList<A...> changed) {
     NotifierEvents::KeepWhileDelivering(_actions);
     _actions = std::move(changed);
+    first_ = _actions->data();
+    count_ = _actions->size();
   }
+
+  HandlerList<A...> _actions = NothingList<A...>();
+  // The handlers of `_actions` as a delivery reads them, without going through the shared pointer
+  // and the vector. Replace keeps them in step.
+  const HandlerType* first_ = _actions->data();
+  std::size_t count_ = _actions->size();
 };
 
 }  // namespace Core

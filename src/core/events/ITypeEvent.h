@@ -2,7 +2,8 @@
 // Core::ITypeEvent: a channel as the pump sees it. Each registration puts the channel into
 // NotifierEvents::Events once; for each entry the pump later takes, it calls Notify (the per-frame
 // step) or Discard (a scene load empties the queue). Only the pump calls them: nothing else ever
-// delivers a notification.
+// delivers a notification. (A channel may register with a direct call to its Notify, which the
+// pump then makes instead of the virtual one; see NotifierEvents::Register.)
 //
 // A channel that dies takes its pending entries out of the pump's queue, so a per-object channel
 // destroyed with its owner is never delivered.

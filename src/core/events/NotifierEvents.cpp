@@ -43,18 +43,22 @@ void NotifierEvents::PumpStep() {
       state.kept.clear();
     }
   } delivering(state);
-  while (!state.events.Empty()) state.events.Dequeue()->Notify();
+  // The queue is read afresh for every entry: a handler may register, or destroy a channel.
+  while (!state.events.Empty()) {
+    const Pending next = state.events.Dequeue();
+    next.deliver(*next.channel);
+  }
 }
 
 void NotifierEvents::OnSceneLoaded() {
   Queue& events = pump_.state.events;
-  while (!events.Empty()) events.Dequeue()->Discard();
+  while (!events.Empty()) events.Dequeue().channel->Discard();
 }
 
 void NotifierEvents::Forget(const ITypeEvent* channel) noexcept {
   Queue& events = pump_.state.events;
   if (events.Empty()) return;
-  events.RemoveIf([channel](const ITypeEvent* entry) { return entry == channel; });
+  events.RemoveIf([channel](const Pending& entry) { return entry.channel == channel; });
 }
 
 }  // namespace Core

@@ -3,8 +3,10 @@
 // which appends the channel to Events, the one global first-in-first-out queue. The pump delivers
 // everything queued once per frame, in registration order across all channels.
 //
-// PumpStep (every frame): while Events is not empty, takes the oldest entry and calls its
-// Notify(). The count is tested afresh each time, so an event registered by a handler is
+// PumpStep (every frame): while Events is not empty, takes the oldest entry and delivers it:
+// each entry carries the function that delivers its channel, which is the channel's Notify()
+// (the channels of this folder hand in their own Notify as a direct call, so a delivery costs
+// no virtual dispatch). The count is tested afresh each time, so an event registered by a handler is
 // delivered in the same step, after everything queued before it. A handler that throws ends its
 // notification (the handlers after it in that list do not run), the exception leaves PumpStep,
 // and the entries still queued wait for the next step.
@@ -21,6 +23,7 @@
 // to the engine's scene-loaded step. There is one pump per process; Init again does nothing
 // while it lives.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/events/ITypeEvent.h"
@@ -29,16 +32,47 @@
 
 namespace Core {
 
+// A value a registration appends to one of its channel's queues.
+template <class T>
+struct Queued {
+  RingQueue<T>& queue;
+  T& value;
+};
+
 class NotifierEvents : public engine::Component {
  public:
-  using Queue = RingQueue<ITypeEvent*>;
+  // How the pump delivers one entry: a function that does what the channel's Notify does.
+  using Delivery = void (*)(ITypeEvent& channel);
+  // One registration: the channel, and the function that delivers it.
+  struct Pending {
+    ITypeEvent* channel;
+    Delivery deliver;
+  };
+  using Queue = RingQueue<Pending>;
 
   static void Init();
 
   // The channels waiting for delivery, oldest first; a channel stands once per registration.
   static const Queue& Events() { return pump_.state.events; }
 
-  static void Register(ITypeEvent* newEvent) { pump_.state.events.Enqueue(newEvent); }
+  // Queues the channel; the pump will call its Notify.
+  static void Register(ITypeEvent* newEvent) { Register(newEvent, &CallNotify); }
+
+  // One registration of a channel that keeps queues of its own (arguments, senders): the entry in
+  // Events, with the function the pump calls to deliver it in place of the virtual Notify (it
+  // must do what the channel's Notify does; a scene load still drops the entry through Discard),
+  // and each value appended to its queue. Room is made in every queue before anything is
+  // appended, so a failed growth changes nothing; the common case is a single untaken branch.
+  template <class... T>
+  static void Register(ITypeEvent* newEvent, Delivery deliver, Queued<T>... values) {
+    Queue& events = pump_.state.events;
+    if ((events.Full() | ... | values.queue.Full())) [[unlikely]] {
+      events.MakeRoom();
+      (values.queue.MakeRoom(), ...);
+    }
+    events.EnqueueInRoom(Pending{newEvent, deliver});
+    (values.queue.EnqueueInRoom(std::move(values.value)), ...);
+  }
 
   static void PumpStep();
   static void OnSceneLoaded();
@@ -58,6 +92,7 @@ class NotifierEvents : public engine::Component {
   friend class ITypeEvent;
   // Takes a dying channel's entries out of Events.
   static void Forget(const ITypeEvent* channel) noexcept;
+  static void CallNotify(ITypeEvent& channel) { channel.Notify(); }
 
   struct State {
     Queue events;

@@ -3,9 +3,13 @@
 // outgrows its capacity, taking never allocates. The pump's queue and the channels' argument
 // queues use it.
 //
-// Enqueue gives the strong guarantee (a failed growth changes nothing). MakeRoom lets a caller
-// that appends to several queues grow them all first, so that the appends that follow cannot fail
-// half way.
+// Enqueue gives the strong guarantee (a failed growth changes nothing). Full and MakeRoom let a
+// caller that appends to several queues grow them all first, so that the appends that follow
+// cannot fail half way; EnqueueInRoom is then the append without a second capacity check.
+//
+// Every notification passes through two of these queues, so appends and takes are written for
+// the common case: inline, no branch but the rarely taken one for growth (whose work is kept out
+// of line), and the slot found with one mask.
 #include <cstddef>
 #include <memory>
 #include <type_traits>
@@ -32,19 +36,26 @@ class RingQueue {
   // The i-th oldest value (0 is the next one Dequeue returns).
   const T& operator[](std::size_t i) const { return items_[Slot(head_ + i)]; }
 
-  // Ensures the next Enqueue does not allocate.
+  // True when the next append has to grow the buffer.
+  bool Full() const { return Count() == capacity_; }
+  // Ensures the next append does not allocate.
   void MakeRoom() {
-    if (Count() == capacity_) Grow();
+    if (Full()) [[unlikely]] Grow();
   }
 
   void Enqueue(T value) {
     MakeRoom();
+    EnqueueInRoom(std::move(value));
+  }
+
+  // Appends without checking the capacity. Precondition: MakeRoom since the last append.
+  void EnqueueInRoom(T value) noexcept {
     ::new (static_cast<void*>(items_ + Slot(tail_))) T(std::move(value));
     ++tail_;
   }
 
   // Precondition: not empty.
-  T Dequeue() {
+  T Dequeue() noexcept {
     T& oldest = items_[Slot(head_)];
     T value(std::move(oldest));
     oldest.~T();
@@ -53,12 +64,12 @@ class RingQueue {
   }
 
   // Drops the oldest value. Precondition: not empty.
-  void DropOldest() {
+  void DropOldest() noexcept {
     items_[Slot(head_)].~T();
     ++head_;
   }
 
-  void Clear() {
+  void Clear() noexcept {
     while (!Empty()) DropOldest();
   }
 
@@ -81,8 +92,8 @@ class RingQueue {
   // capacity (a power of two).
   std::size_t Slot(std::size_t position) const { return position & (capacity_ - 1); }
 
-  void Grow() {
-    const std::size_t capacity = capacity_ == 0 ? 8 : capacity_ * 2;
+  [[gnu::noinline, gnu::cold]] void Grow() {
+    const std::size_t capacity = capacity_ == 0 ? 8 : 2 * capacity_;
     T* items = std::allocator<T>().allocate(capacity);
     const std::size_t count = Count();
     for (std::size_t i = 0; i < count; ++i) {

@@ -11,8 +11,6 @@
 // or discard takes one of each, so the k-th delivery gets the arguments of the k-th registration.
 // A delivery works on its own copies of the arguments, so a handler may subscribe, unsubscribe,
 // register again or even destroy the channel.
-#include <utility>
-
 #include "core/events/HandlerChannel.h"
 #include "core/events/NotifierEvents.h"
 #include "core/events/RingQueue.h"
@@ -29,9 +27,10 @@ class TypeEvent<> : public HandlerChannel<> {
   TypeEvent(const TypeEvent& other) : HandlerChannel(other) {}
   TypeEvent& operator=(const TypeEvent&) noexcept { return *this; }
 
-  void Register() { NotifierEvents::Register(this); }
+  void Register() { NotifierEvents::Register(this, &Deliver); }
 
  private:
+  static void Deliver(ITypeEvent& channel) { static_cast<TypeEvent&>(channel).TypeEvent::Notify(); }
   void Notify() override { CallActions(); }
   void Discard() noexcept override {}
 };
@@ -48,12 +47,11 @@ class TypeEvent<TArgument> : public HandlerChannel<TArgument> {
   }
 
   void Register(TArgument argument) {
-    _arguments.MakeRoom();  // nothing below can fail half way
-    NotifierEvents::Register(this);
-    _arguments.Enqueue(std::move(argument));
+    NotifierEvents::Register(this, &Deliver, Queued{_arguments, argument});
   }
 
  private:
+  static void Deliver(ITypeEvent& channel) { static_cast<TypeEvent&>(channel).TypeEvent::Notify(); }
   void Notify() override {
     const TArgument argument = _arguments.Dequeue();
     this->CallActions(argument);
@@ -71,14 +69,12 @@ class TypeEvent<TArgument1, TArgument2> : public HandlerChannel<TArgument1, TArg
   TypeEvent& operator=(const TypeEvent&) noexcept { return *this; }
 
   void Register(TArgument1 argument1, TArgument2 argument2) {
-    _arguments1.MakeRoom();  // nothing below can fail half way
-    _arguments2.MakeRoom();
-    NotifierEvents::Register(this);
-    _arguments1.Enqueue(std::move(argument1));
-    _arguments2.Enqueue(std::move(argument2));
+    NotifierEvents::Register(this, &Deliver, Queued{_arguments1, argument1},
+                             Queued{_arguments2, argument2});
   }
 
  private:
+  static void Deliver(ITypeEvent& channel) { static_cast<TypeEvent&>(channel).TypeEvent::Notify(); }
   void Notify() override {
     const TArgument1 argument1 = _arguments1.Dequeue();
     const TArgument2 argument2 = _arguments2.Dequeue();
@@ -102,16 +98,12 @@ class TypeEvent<TArgument1, TArgument2, TArgument3>
   TypeEvent& operator=(const TypeEvent&) noexcept { return *this; }
 
   void Register(TArgument1 argument1, TArgument2 argument2, TArgument3 argument3) {
-    _arguments1.MakeRoom();  // nothing below can fail half way
-    _arguments2.MakeRoom();
-    _arguments3.MakeRoom();
-    NotifierEvents::Register(this);
-    _arguments1.Enqueue(std::move(argument1));
-    _arguments2.Enqueue(std::move(argument2));
-    _arguments3.Enqueue(std::move(argument3));
+    NotifierEvents::Register(this, &Deliver, Queued{_arguments1, argument1},
+                             Queued{_arguments2, argument2}, Queued{_arguments3, argument3});
   }
 
  private:
+  static void Deliver(ITypeEvent& channel) { static_cast<TypeEvent&>(channel).TypeEvent::Notify(); }
   void Notify() override {
     const TArgument1 argument1 = _arguments1.Dequeue();
     const TArgument2 argument2 = _arguments2.Dequeue();

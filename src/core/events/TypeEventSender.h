@@ -62,7 +62,7 @@ class SenderChannel : public ITypeEvent {
 
   // The sender's handlers, if it has any. Like TypeEvent's delivery, the loop walks the list it
   // started with, which the pump keeps alive.
-  void Deliver(const TSender& sender, const A&... arguments) const {
+  void CallSender(const TSender& sender, const A&... arguments) const {
     const auto found = _actions.find(sender);
     if (found == _actions.end()) return;
     for (const auto& handler : *found->second) handler(arguments...);
@@ -90,15 +90,16 @@ class TypeEventSender<TSender> : public SenderChannel<TSender> {
   }
 
   void Register(TSender sender) {
-    this->_senders.MakeRoom();  // nothing below can fail half way
-    NotifierEvents::Register(this);
-    this->_senders.Enqueue(std::move(sender));
+    NotifierEvents::Register(this, &Deliver, Queued{this->_senders, sender});
   }
 
  private:
+  static void Deliver(ITypeEvent& channel) {
+    static_cast<TypeEventSender&>(channel).TypeEventSender::Notify();
+  }
   void Notify() override {
     const TSender sender = this->_senders.Dequeue();
-    this->Deliver(sender);
+    this->CallSender(sender);
   }
   void Discard() noexcept override { this->_senders.DropOldest(); }
 };
@@ -118,18 +119,18 @@ class TypeEventSender<TSender, TArgument> : public SenderChannel<TSender, TArgum
   }
 
   void Register(TSender sender, TArgument argument) {
-    this->_senders.MakeRoom();  // nothing below can fail half way
-    _arguments.MakeRoom();
-    NotifierEvents::Register(this);
-    this->_senders.Enqueue(std::move(sender));
-    _arguments.Enqueue(std::move(argument));
+    NotifierEvents::Register(this, &Deliver, Queued{this->_senders, sender},
+                             Queued{_arguments, argument});
   }
 
  private:
+  static void Deliver(ITypeEvent& channel) {
+    static_cast<TypeEventSender&>(channel).TypeEventSender::Notify();
+  }
   void Notify() override {
     const TSender sender = this->_senders.Dequeue();
     const TArgument argument = _arguments.Dequeue();
-    this->Deliver(sender, argument);
+    this->CallSender(sender, argument);
   }
   void Discard() noexcept override {
     this->_senders.DropOldest();

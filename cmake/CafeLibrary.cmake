@@ -19,7 +19,7 @@ function(cafe_link target)
   target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${libs}>")
 endfunction()
 
-set(CAFE_GAME_LIBS cafe_audio cafe_data cafe_core cafe_platform)
+set(CAFE_GAME_LIBS cafe_services cafe_audio cafe_data cafe_core cafe_platform)
 
 # cafe_test(NAME DIR [GAME_LIBS ...]): one GoogleTest program of every .cpp under DIR.
 function(cafe_test name dir)

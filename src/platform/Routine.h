@@ -24,6 +24,9 @@
 // - An exception that escapes a routine is logged as one error line and ends that routine only
 //   (a nested routine's exception reaches the awaiting routine first, which may catch it).
 // - A Routine that is never started or awaited does nothing.
+// - g++ 12: inside a co_await expression, a lambda must not capture a value that is not
+//   trivially copyable by value (`co_await WaitUntil([op] {...})` destroys `op` twice and
+//   corrupts the heap). Capture such values by reference to a local of the routine instead.
 #include <coroutine>
 #include <exception>
 #include <functional>

@@ -12,8 +12,9 @@ namespace engine {
 // The audio step of every frame (Engine::Phase::Animation): brings each source's voices up to
 // date with its fields and carries out delayed destructions.
 struct AudioStep {
+  // Never destroyed: sources still alive when the process ends leave it during its teardown.
   static std::vector<AudioSource*>& Sources() {
-    static std::vector<AudioSource*> sources;
+    static auto& sources = *new std::vector<AudioSource*>();
     return sources;
   }
   static void Ensure() {

@@ -1,0 +1,16 @@
+#pragma once
+// AdsController: the game's advertising service (static).
+//
+// The desktop build has no ad network, so no interstitial is ever shown: TryShowInterstitial
+// answers false. An ad network that puts a full-screen interstitial on screen reports it through
+// OnInterstitialOpen and, when the player has closed it, OnInterstitialClose; the scene switcher
+// holds a scene change back in between (SceneSwitcher.h).
+class AdsController {
+ public:
+  // Shows an interstitial when the advertising rules allow one; true when one was started.
+  static bool TryShowInterstitial();
+
+  // The interstitial went on / off the screen.
+  static void OnInterstitialOpen();
+  static void OnInterstitialClose();
+};

@@ -20,6 +20,7 @@
 #include "platform/FileText.h"
 #include "platform/Log.h"
 #include "platform/ResetHooks.h"
+#include "platform/Utf8.h"
 
 namespace engine {
 namespace {
@@ -127,32 +128,6 @@ bool RescueBadFile(const fs::path& file, std::string& error) {
     return false;
   }
   return WriteAtomically(broken, *content, error);
-}
-
-// The length of the valid UTF-8 sequence of two to four bytes at `p`, or 0 (RFC 3629: no
-// overlong forms, no surrogates, nothing above U+10FFFF).
-size_t Utf8SequenceLength(const char* p, const char* end) {
-  const auto byte = [p](size_t i) { return static_cast<unsigned char>(p[i]); };
-  const unsigned char lead = byte(0);
-  size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (static_cast<size_t>(end - p) < length || byte(1) < low || byte(1) > high) return 0;
-  for (size_t i = 2; i < length; ++i)
-    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-  return length;
 }
 
 // The bytes each byte takes in a JSON string: '"', '\\' and the control characters are

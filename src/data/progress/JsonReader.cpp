@@ -3,7 +3,7 @@
 #include <charconv>
 #include <limits>
 
-#include "data/progress/Utf8.h"
+#include "platform/Utf8.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ bool JsonReader::Name(std::string_view& name) {
     if (c < 0x80) {
       ++p_;
     } else {
-      const size_t length = Utf8SequenceLength(p_, end_);
+      const size_t length = engine::Utf8SequenceLength(p_, end_);
       if (length == 0) return false;
       p_ += length;
     }
@@ -105,7 +105,7 @@ bool JsonReader::Text(std::string& out) {
     } else if (c < 0x80) {
       ++p_;
     } else {
-      const size_t length = Utf8SequenceLength(p_, end_);
+      const size_t length = engine::Utf8SequenceLength(p_, end_);
       if (length == 0) return false;
       p_ += length;
     }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "data/progress/Utf8.h"
+#include "platform/Utf8.h"
 
 void JsonWriter::Separate() {
   if (needComma_) out_ += ',';
@@ -133,7 +133,7 @@ void JsonWriter::Quoted(std::string_view text) {
   while (p < end) {
     const auto c = static_cast<unsigned char>(*p);
     if (c >= 0x80) {
-      const size_t length = Utf8SequenceLength(p, end);
+      const size_t length = engine::Utf8SequenceLength(p, end);
       if (length == 0) utf8Valid_ = false;
       p += length == 0 ? 1 : length;
       continue;

@@ -4,6 +4,8 @@
 // writes.
 #include <cstddef>
 
+namespace engine {
+
 // The length of the valid multi-byte sequence starting at `p`, whose first byte is 0x80 or
 // above; 0 when the bytes there are not valid UTF-8 (including a sequence cut off by `end`).
 inline size_t Utf8SequenceLength(const char* p, const char* end) {
@@ -30,3 +32,5 @@ inline size_t Utf8SequenceLength(const char* p, const char* end) {
     if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
   return length;
 }
+
+}  // namespace engine

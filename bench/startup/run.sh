@@ -1,0 +1,79 @@
+#!/bin/sh
+# Start-up time and peak memory of the game against bare_window (a bare SDL2 program presenting
+# one 1280x720 frame). Run it on a display; on a machine without one:
+#
+#   xvfb-run -a -s "-screen 0 1280x720x24" sh bench/startup/run.sh <build folder> [runs]
+#
+# Needs `convert FILE.png ppm:-` (ImageMagick, or any stand-in that decodes a PNG to PPM), od and
+# /usr/bin/time; uses hyperfine when it is installed, and always a loop of `date +%s%N`.
+set -eu
+
+build=${1:?usage: run.sh <build folder> [runs]}
+runs=${2:-20}
+here=$(cd "$(dirname "$0")" && pwd)
+assets=$(cd "$here/../../assets" && pwd)
+cafe="$build/src/app/cafe"
+bare="$build/bench/bare_window"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Café 0 as the menu scene: the real assets, with scenes/Main.json replaced by RestaurantS.json.
+mkdir "$work/cafe0"
+for entry in "$assets"/*; do
+  [ "$(basename "$entry")" = scenes ] || ln -s "$entry" "$work/cafe0/"
+done
+cp -r "$assets/scenes" "$work/cafe0/scenes"
+cp "$assets/scenes/RestaurantS.json" "$work/cafe0/scenes/Main.json"
+
+game() { "$cafe" --window 1280x720 --data-dir "$work/data" "$@" 2>/dev/null; }
+
+# The start scene draws only its camera's background (one colour); the first frame with more is
+# the menu's ("Main").
+main_frames=0
+for n in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do
+  game --frames "$n" --screenshot "$work/shot.png"
+  colours=$(convert "$work/shot.png" ppm:- | tail -c $((1280 * 720 * 3)) | od -An -tx1 -v -w3 | uniq | head -n 2 | wc -l)
+  if [ "$colours" -gt 1 ]; then main_frames=$n; break; fi
+done
+[ "$main_frames" -gt 0 ] || { echo "run.sh: the menu never showed in 20 frames" >&2; exit 1; }
+echo "first frame of Main: --frames $main_frames"
+
+# Median and mean wall time, in ms, of `runs` runs of the command.
+wall() {
+  i=0
+  : >"$work/times"
+  while [ "$i" -lt "$runs" ]; do
+    start=$(date +%s%N)
+    "$@" >/dev/null 2>&1
+    end=$(date +%s%N)
+    echo $(((end - start) / 1000)) >>"$work/times"
+    i=$((i + 1))
+  done
+  sort -n "$work/times" | awk '{ t[NR] = $1; sum += $1 }
+    END { m = (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2;
+          printf "median %.1f ms, mean %.1f ms, min %.1f ms, max %.1f ms (%d runs)\n",
+                 m / 1000, sum / NR / 1000, t[1] / 1000, t[NR] / 1000, NR }'
+}
+
+echo "== start-up: process start to exit after the first presented frame"
+printf 'bare_window 1280x720:       '; wall "$bare" 1280x720
+printf 'cafe --frames %-2s (Main):    ' "$main_frames"
+wall "$cafe" --window 1280x720 --data-dir "$work/data" --frames "$main_frames"
+echo "bare_window's own figure: $("$bare" 1280x720)"
+if command -v hyperfine >/dev/null; then
+  hyperfine -N --warmup 3 --runs "$runs" "$bare 1280x720" \
+    "$cafe --window 1280x720 --data-dir $work/data --frames $main_frames"
+else
+  echo "(hyperfine is not installed: the figures above are the date +%s%N loop only)"
+fi
+
+echo "== peak resident memory over 600 frames (10 s at 60 frames per second)"
+peak() { /usr/bin/time -v "$@" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ { print $2 " kB" }'; }
+echo "bare_window 1280x720 10:               $(peak "$bare" 1280x720 10)"
+echo "cafe --frames 600, café 0:             $(peak "$cafe" --window 1280x720 --data-dir "$work/data" --assets "$work/cafe0" --frames 600)"
+
+echo "== frame time in café 0"
+# The game prints no frame times: the mean comes from the difference of two whole runs.
+t0=$(date +%s%N); game --assets "$work/cafe0" --frames 60; t1=$(date +%s%N)
+game --assets "$work/cafe0" --frames 660; t2=$(date +%s%N)
+awk -v a=$((t1 - t0)) -v b=$((t2 - t1)) 'BEGIN { printf "mean over 600 frames: %.2f ms (paced to the target frame rate)\n", (b - a) / 600 / 1e6 }'

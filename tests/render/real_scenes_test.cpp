@@ -1,0 +1,152 @@
+// The real game on its real assets, in its window under Xvfb: the title screen as the player first
+// sees it, and café 0's room (the menu scene swapped for the café in a copy of the assets). Each
+// check takes the median colour of a small box of the 1280 x 720 screenshot.
+#include <gmock/gmock.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "picture.h"
+
+namespace fs = std::filesystem;
+using render::Picture;
+using render::Rgba;
+
+namespace {
+
+// Long enough for the start scene to hand over to the menu and for its curtain to open.
+constexpr int kFrames = 150;
+
+// A box of the screenshot, [left, right) x [top, bottom), and the colour it should show.
+struct Region {
+  const char* what;
+  int left, top, right, bottom;
+  Rgba colour;
+  int tolerance = 24;
+};
+
+// Channel by channel.
+Rgba MedianColour(const Picture& picture, const Region& box) {
+  std::vector<int> r, g, b;
+  for (int y = box.top; y < box.bottom; ++y)
+    for (int x = box.left; x < box.right; ++x) {
+      const Rgba c = picture.At(x, y);
+      r.push_back(c.r);
+      g.push_back(c.g);
+      b.push_back(c.b);
+    }
+  auto median = [](std::vector<int>& values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+  };
+  return {median(r), median(g), median(b)};
+}
+
+std::vector<std::string> ErrorLines(const std::string& log) {
+  std::vector<std::string> errors;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with("error: ")) errors.push_back(line);
+  return errors;
+}
+
+class RealScenesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::path(::testing::TempDir()) /
+           ("cafe_real_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // The game's assets as authored, except that the menu scene "Main" is `scene`: every folder but
+  // scenes/ is linked, the scenes are copied.
+  fs::path AssetsWithMainReplacedBy(const std::string& scene) {
+    const fs::path real(CAFE_ASSETS_DIR);
+    const fs::path copy = dir_ / "assets";
+    fs::create_directories(copy);
+    for (const fs::directory_entry& entry : fs::directory_iterator(real))
+      if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), copy / entry.path().filename());
+    fs::copy(real / "scenes", copy / "scenes");
+    fs::copy_file(real / "scenes" / (scene + ".json"), copy / "scenes" / "Main.json",
+                  fs::copy_options::overwrite_existing);
+    return copy;
+  }
+
+  // Runs the game in a 1280 x 720 window for kFrames frames and loads its last frame; the game's
+  // error output goes to log_.
+  std::optional<Picture> Screenshot(const fs::path& assets = CAFE_ASSETS_DIR) {
+    const fs::path shot = dir_ / "shot.png";
+    const fs::path logFile = dir_ / "stderr.txt";
+    const std::string command = "\"" CAFE_EXE "\" --window 1280x720 --frames " + std::to_string(kFrames) +
+                                " --assets \"" + assets.string() + "\" --data-dir \"" + (dir_ / "data").string() +
+                                "\" --screenshot \"" + shot.string() + "\" 2>\"" + logFile.string() +
+                                "\" >/dev/null";
+    const int status = std::system(command.c_str());
+    std::ifstream in(logFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    log_ = text.str();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game failed; log:\n" << log_;
+    return Picture::Load(shot);
+  }
+
+  void ExpectRegions(const Picture& picture, const std::vector<Region>& regions) {
+    ASSERT_EQ(picture.width(), 1280);
+    ASSERT_EQ(picture.height(), 720);
+    EXPECT_GT(picture.DistinctColours(), 8) << "a blank or uniform frame";
+    for (const Region& region : regions) {
+      const Rgba seen = MedianColour(picture, region);
+      EXPECT_TRUE(render::Near(seen, region.colour, region.tolerance))
+          << region.what << " at [" << region.left << ", " << region.right << ") x [" << region.top << ", "
+          << region.bottom << "): saw " << render::Describe(seen) << ", expected near "
+          << render::Describe(region.colour);
+    }
+    EXPECT_THAT(ErrorLines(log_), ::testing::IsEmpty()) << log_;
+  }
+
+  fs::path dir_;
+  std::string log_;
+};
+
+TEST_F(RealScenesTest, TheTitleScreenShowsTheSkyTheBannerAndThePlayButton) {
+  const std::optional<Picture> picture = Screenshot();
+  ASSERT_TRUE(picture) << "no readable screenshot; log:\n" << log_;
+  const Rgba sky{145, 205, 248};
+  const Rgba banner{221, 46, 68};
+  const Rgba play{120, 178, 84};
+  ExpectRegions(*picture, {
+                              {"the sky, top left", 4, 4, 28, 28, sky},
+                              {"the sky, top right", 1256, 2, 1278, 20, sky},
+                              {"the title banner, left of the title", 430, 60, 540, 100, banner},
+                              {"the title banner, right of the title", 740, 60, 850, 100, banner},
+                              {"the Play button, left of its arrow", 530, 610, 590, 645, play},
+                              {"the Play button, right of its arrow", 690, 610, 750, 645, play},
+                          });
+}
+
+TEST_F(RealScenesTest, CafeZeroShowsTheCounterAndTheDayScreenFrame) {
+  const std::optional<Picture> picture = Screenshot(AssetsWithMainReplacedBy("RestaurantS"));
+  ASSERT_TRUE(picture) << "no readable screenshot; log:\n" << log_;
+  const Rgba worktop{233, 196, 158};
+  const Rgba frame{192, 104, 80};
+  ExpectRegions(*picture, {
+                              {"the counter's worktop, left", 280, 420, 460, 455, worktop},
+                              {"the counter's worktop, right", 820, 470, 1000, 505, worktop},
+                              {"the counter's front", 300, 660, 600, 700, {160, 90, 64}},
+                              {"the day-screen frame, top left", 300, 10, 400, 60, frame},
+                              {"the day-screen frame, top right", 880, 10, 990, 60, frame},
+                              {"the frame's middle plate", 500, 25, 780, 50, {100, 31, 19}},
+                          });
+}
+
+}  // namespace

@@ -2,8 +2,11 @@
 
 #include <cstdio>
 
+#include <SDL.h>
+
 #include "app/lib/Startup.h"
 #include "platform/Engine.h"
+#include "platform/Links.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/sdl/Window.h"
@@ -28,6 +31,12 @@ int RunWindowed(const Options& options) {
                  error.c_str());
     return kNoDisplay;
   }
+  // Links open in the system's browser, store or mail app.
+  engine::Links::SetOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+  struct RecordLinksAtExit {
+    ~RecordLinksAtExit() { engine::Links::SetOpener(nullptr); }
+  } recordLinksAtExit;
+
   // Sound through SDL_mixer; without an audio device the game plays silently.
   if (auto output = engine::sdl::MixerOutput::Open()) engine::AudioOutput::Use(std::move(output));
   struct SilenceAtExit {

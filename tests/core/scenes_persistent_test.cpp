@@ -7,6 +7,7 @@
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Links.h"
 #include "platform/Localization.h"
 #include "platform/SceneManager.h"
 #include "scenes_fixture.h"
@@ -89,6 +90,26 @@ TEST_F(PersistentTest, FocusChangesSetSixtyFramesAndPauseChangesThirty) {
     c.send(c.value);
     EXPECT_EQ(engine::Application::targetFrameRate(), c.rate) << "sent " << c.value;
   }
+}
+
+TEST_F(PersistentTest, ButtonsOpenTheChannelAndTheStorePageButNothingElse) {
+  auto* controller = GameObject::Create(GlobalController::kObjectName)->AddComponent<GlobalController>();
+  controller->youTubUrl = "https://video.example/cafe";
+  controller->androidGameLink = "market://details?id=cafe";
+  controller->openYouTub();
+  controller->RateGame();
+  EXPECT_THAT(engine::Links::Recorded(),
+              ::testing::ElementsAre("https://video.example/cafe", "market://details?id=cafe"));
+
+  const char* refused[] = {"", "file:///etc/passwd", "javascript:alert(1)", "/usr/bin/xterm",
+                           "https://ok.example/\nrm -rf", "https://bad.example/\x01"};
+  for (const char* link : refused) {
+    log.Clear();
+    controller->youTubUrl = link;
+    controller->openYouTub();
+    EXPECT_EQ(log.Texts(engine::LogLevel::Warning).size(), 1u) << link;
+  }
+  EXPECT_EQ(engine::Links::Recorded().size(), 2u);
 }
 
 class StartSceneTest : public PersistentTest {

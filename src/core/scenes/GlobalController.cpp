@@ -2,10 +2,13 @@
 
 #include "platform/Application.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/Links.h"
 
 ENGINE_COMPONENT(GlobalController) {
   type.Field("youTubUrl", &GlobalController::youTubUrl)
-      .Field("androidGameLink", &GlobalController::androidGameLink);
+      .Field("androidGameLink", &GlobalController::androidGameLink)
+      .Step("openYouTub", &GlobalController::openYouTub)
+      .Step("RateGame", &GlobalController::RateGame);
 }
 
 engine::Ref<GlobalController> GlobalController::_instance;
@@ -33,3 +36,7 @@ void GlobalController::OnApplicationFocus(bool /*hasFocus*/) {
 void GlobalController::OnApplicationPause(bool /*paused*/) {
   engine::Application::targetFrameRate(kPauseFrameRate);
 }
+
+void GlobalController::openYouTub() { engine::Links::Open(youTubUrl); }
+
+void GlobalController::RateGame() { engine::Links::Open(androidGameLink); }

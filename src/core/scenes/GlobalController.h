@@ -5,6 +5,8 @@
 //
 // Frame rate: whenever the application gains or loses focus the target frame rate becomes 60;
 // whenever the system pauses or resumes the application it becomes 30.
+//
+// The two links are settings of the object in "Loaded"; they open through engine::Links.
 #include <string>
 
 #include "platform/Component.h"
@@ -23,6 +25,11 @@ class GlobalController final : public engine::Component {
   // The instance; found by the object name "GlobalController" when none has been created yet.
   // Null when there is none.
   static GlobalController* instance();
+
+  // Scene buttons: open the video channel, or the store page to rate the game (an empty or
+  // non-web link opens nothing and says so in the log).
+  void openYouTub();
+  void RateGame();
 
  protected:
   void Awake() override;

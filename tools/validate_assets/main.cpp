@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "audio/AudioController.h"
 #include "data/config/ConfigGame.h"
 #include "data/progress/PlayerJson.h"
 #include "platform/Engine.h"
@@ -51,6 +52,7 @@ void CheckScenes(const fs::path& root) {
     engine::Reset();
     engine::Resources::SetRoot(root);
     engine::Prefs::UseMemory();
+    AudioController::Init();  // the game has it before any scene after the first
     engine::SceneManager::LoadScene(entry.path().stem().string());
     engine::headless::Step(2);
   }

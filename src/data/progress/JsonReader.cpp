@@ -63,6 +63,17 @@ bool JsonReader::End() {
   return p_ == end_;
 }
 
+// Past one plain character of a text: an ASCII byte or a whole valid UTF-8 sequence.
+bool JsonReader::StepOverCharacter() {
+  if (static_cast<unsigned char>(*p_) < 0x80) {
+    ++p_;
+    return true;
+  }
+  const size_t length = engine::Utf8SequenceLength(p_, end_);
+  p_ += length;
+  return length != 0;
+}
+
 // A member name and its ':'. Names are read in place, so an escaped name is left to the library.
 bool JsonReader::Name(std::string_view& name) {
   if (!Take('"')) return false;
@@ -75,13 +86,7 @@ bool JsonReader::Name(std::string_view& name) {
       return Take(':');
     }
     if (c < 0x20 || c == '\\') return false;
-    if (c < 0x80) {
-      ++p_;
-    } else {
-      const size_t length = engine::Utf8SequenceLength(p_, end_);
-      if (length == 0) return false;
-      p_ += length;
-    }
+    if (!StepOverCharacter()) return false;
   }
   return false;
 }
@@ -102,12 +107,8 @@ bool JsonReader::Text(std::string& out) {
       out.append(plain, static_cast<size_t>(p_ - plain));
       if (!Escape(out)) return false;
       plain = p_;
-    } else if (c < 0x80) {
-      ++p_;
-    } else {
-      const size_t length = engine::Utf8SequenceLength(p_, end_);
-      if (length == 0) return false;
-      p_ += length;
+    } else if (!StepOverCharacter()) {
+      return false;
     }
   }
   return false;

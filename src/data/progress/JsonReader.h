@@ -81,6 +81,7 @@ class JsonReader {
   bool Leave();
   bool Name(std::string_view& name);
   bool Text(std::string& out);
+  bool StepOverCharacter();
   bool Escape(std::string& out);
   bool Literal(std::string_view word);
   bool ReadNumber(Number& number);

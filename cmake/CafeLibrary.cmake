@@ -8,6 +8,10 @@
 function(cafe_library name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   list(FILTER sources EXCLUDE REGEX "/sdl/")
+  if(NOT sources)  # a subsystem folder that holds only headers so far
+    set(sources "${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp")
+    file(WRITE "${sources}" "")
+  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${ARGN})
@@ -19,7 +23,7 @@ function(cafe_link target)
   target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${libs}>")
 endfunction()
 
-set(CAFE_GAME_LIBS cafe_services cafe_audio cafe_data cafe_core cafe_platform)
+set(CAFE_GAME_LIBS cafe_menus cafe_tutorials cafe_day cafe_kitchen cafe_services cafe_audio cafe_data cafe_core cafe_platform)
 
 # cafe_test(NAME DIR [GAME_LIBS ...]): one GoogleTest program of every .cpp under DIR.
 function(cafe_test name dir)

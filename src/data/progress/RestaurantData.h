@@ -5,6 +5,7 @@
 
 #include "data/FoodEnums.h"
 #include "data/SerializableDictionary.h"
+#include "data/config/UpgradeLevelConfig.h"
 #include "data/progress/AchievementDate.h"
 
 struct RechargeStatus {
@@ -22,4 +23,8 @@ struct RestaurantData {
   std::vector<AchievementDate> Achievements;
   bool CatTutorial = false;
   bool TutorialDay = false;
+
+  // The level record of item `_type` that applies to this record in the café being played
+  // (data/upgrades/UpgradeLevels.h); false, with an error line, when there is none.
+  bool GetCurrentLevel(const std::string& _type, UpgradeLevelConfig& _result) const;
 };

@@ -1,0 +1,24 @@
+#include "data/upgrades/UpgradeItem.h"
+
+#include "day/IngameProcessController.h"
+#include "platform/ComponentRegistry.h"
+
+ENGINE_COMPONENT(UpgradeItem) {
+  type.Field("UpgradeType", &UpgradeItem::UpgradeType)
+      .Field("ImageValue", &UpgradeItem::ImageValue)
+      .Field("_render", &UpgradeItem::_render)
+      .Step("RefreshView", &UpgradeItem::RefreshView);
+}
+
+void UpgradeItem::Awake() {
+  _render = GetComponent<engine::SpriteRenderer>();
+  RefreshView();
+}
+
+void UpgradeItem::RefreshView() {
+  UpgradeLevelConfig level;
+  if (!IngameProcessController::CurrentRestaurant().GetCurrentLevel(UpgradeType, level)) return;
+  engine::SpritePtr sprite;
+  if (!level.TryGetSprites(ImageValue, sprite) || !sprite || !_render) return;
+  _render->sprite = sprite;
+}

@@ -1,0 +1,64 @@
+#include "day/IngameProcessController.h"
+
+#include <algorithm>
+
+#include "core/events/StaticChannels.h"
+#include "data/Game.h"
+#include "platform/ResetHooks.h"
+
+Core::TypeEvent<> IngameProcessController::StartInit;
+Core::TypeEvent<> IngameProcessController::StartDay;
+Core::TypeEvent<> IngameProcessController::LevelUp;
+
+namespace {
+const bool channelsHooked = Core::ResetOnTestStart(IngameProcessController::StartInit,
+                                                   IngameProcessController::StartDay,
+                                                   IngameProcessController::LevelUp);
+}  // namespace
+
+namespace {
+
+struct DayStatics {
+  ::DayType type = ::DayType::Common;
+  ::DayState state = ::DayState::StartWindow;
+};
+
+DayStatics& Statics() {
+  static DayStatics statics;
+  static const bool hooked = (engine::AddResetHook([] { statics = DayStatics{}; }), true);
+  (void)hooked;
+  return statics;
+}
+
+}  // namespace
+
+::DayType IngameProcessController::DayType() { return Statics().type; }
+void IngameProcessController::DayType(::DayType value) { Statics().type = value; }
+::DayState IngameProcessController::DayState() { return Statics().state; }
+void IngameProcessController::DayState(::DayState value) { Statics().state = value; }
+
+// The café index is min(pref, count) in the game's first design, one past the list when the
+// preference names a café the record lacks; Game::IndexLastRestaurant keeps it on a valid entry.
+int IngameProcessController::Restaurant() { return Game::IndexLastRestaurant(); }
+
+RestaurantData& IngameProcessController::CurrentRestaurant() {
+  auto& restaurants = Game::Player().Restaurants;
+  if (restaurants.empty()) restaurants.emplace_back();
+  return restaurants[static_cast<size_t>(Restaurant())];
+}
+
+int IngameProcessController::CurrentRestaurantLevelNumber() {
+  const auto& cafes = Game::Config().Restaurants;
+  const int index = Restaurant();
+  const int level = CurrentRestaurant().Level;
+  if (index >= static_cast<int>(cafes.size())) return level;
+  const int last = static_cast<int>(cafes[static_cast<size_t>(index)].Levels.size()) - 1;
+  return std::max(0, std::min(level, last));
+}
+
+ConfigLevel IngameProcessController::CurrentRestaurantLevelConfig() {
+  const auto& cafes = Game::Config().Restaurants;
+  const int index = Restaurant();
+  if (index >= static_cast<int>(cafes.size())) return ConfigLevel{};
+  return cafes[static_cast<size_t>(index)].LevelConfig(CurrentRestaurantLevelNumber());
+}

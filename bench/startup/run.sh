@@ -73,7 +73,5 @@ echo "bare_window 1280x720 10:               $(peak "$bare" 1280x720 10)"
 echo "cafe --frames 600, café 0:             $(peak "$cafe" --window 1280x720 --data-dir "$work/data" --assets "$work/cafe0" --frames 600)"
 
 echo "== frame time in café 0"
-# The game prints no frame times: the mean comes from the difference of two whole runs.
-t0=$(date +%s%N); game --assets "$work/cafe0" --frames 60; t1=$(date +%s%N)
-game --assets "$work/cafe0" --frames 660; t2=$(date +%s%N)
-awk -v a=$((t1 - t0)) -v b=$((t2 - t1)) 'BEGIN { printf "mean over 600 frames: %.2f ms (paced to the target frame rate)\n", (b - a) / 600 / 1e6 }'
+# The game measures the work of each frame itself (without the pacer's wait).
+game --assets "$work/cafe0" --frames 600 --frame-stats

@@ -1,9 +1,11 @@
 #include "app/Windowed.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include <SDL.h>
 
+#include "app/lib/FrameStats.h"
 #include "app/lib/Startup.h"
 #include "platform/Engine.h"
 #include "platform/Links.h"
@@ -44,10 +46,17 @@ int RunWindowed(const Options& options) {
   } silenceAtExit;
 
   engine::Engine::Boot(kStartScene);
+  FrameStats frameTimes;
   for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
+    const float frameTime = window.WaitForFrame();
+    const auto workStart = std::chrono::steady_clock::now();
     if (!window.PumpEvents()) break;
-    engine::Engine::Step(window.WaitForFrame());
+    engine::Engine::Step(frameTime);
+    if (options.frameStats)
+      frameTimes.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                               workStart).count());
   }
+  if (options.frameStats) std::printf("%s\n", frameTimes.Summary().c_str());
   if (!options.screenshot.empty()) {
     if (!window.SaveScreenshot(options.screenshot, error)) {
       engine::Log::Error("Screenshot: " + error);

@@ -38,6 +38,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
       out.headless = true;
     } else if (arg == "--fullscreen") {
       out.fullscreen = true;
+    } else if (arg == "--frame-stats") {
+      out.frameStats = true;
     } else if (arg == "--frames") {
       if (!value()) return false;
       int frames = 0;
@@ -82,8 +84,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
       return false;
     }
   }
-  if (out.headless && (out.fullscreen || !out.screenshot.empty())) {
-    error = std::string(out.fullscreen ? "--fullscreen" : "--screenshot") +
+  if (out.headless && (out.fullscreen || !out.screenshot.empty() || out.frameStats)) {
+    error = std::string(out.fullscreen ? "--fullscreen"
+                        : out.frameStats ? "--frame-stats"
+                                         : "--screenshot") +
             " needs the window: it cannot go with --headless";
     return false;
   }
@@ -102,6 +106,7 @@ std::string Usage() {
          "  --window WxH        the window's size (default 1280x720); headless: the screen's\n"
          "  --fullscreen        fill the screen\n"
          "  --screenshot FILE   save the last frame as PNG when quitting\n"
+         "  --frame-stats       print the frame times (the work of each frame) when quitting\n"
          "  --help              show this\n";
 }
 

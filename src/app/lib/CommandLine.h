@@ -26,6 +26,7 @@ struct Options {
   std::optional<std::uint32_t> seed;       // the shared random generator's seed
   std::optional<WindowSize> window;        // the window's size (headless: the screen's)
   bool fullscreen = false;
+  bool frameStats = false;                 // print the frame times when quitting
 };
 
 // The smallest window the game accepts, in pixels.

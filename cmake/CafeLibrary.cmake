@@ -28,6 +28,9 @@ set(CAFE_GAME_LIBS cafe_menus cafe_tutorials cafe_day cafe_kitchen cafe_services
 # cafe_test(NAME DIR [GAME_LIBS ...]): one GoogleTest program of every .cpp under DIR.
 function(cafe_test name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  if(NOT sources)  # a test folder with no test yet
+    return()
+  endif()
   add_executable(${name} ${sources})
   cafe_link(${name} ${ARGN} cafe_testing)
   target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock)

@@ -9,7 +9,8 @@ file stays readable. Run it after changing the curves:
 
 The curves: a day grows from 60 s to 120 s, customers come more often, order
 more and wait less; special visitors appear from level 10 (the bum) and 20 (the
-cat); VIPs from level 5. Level 0 is the gentle first day of a new player.
+cat); VIPs from level 5. Level 0 is the gentle first day of a new player. The
+dessert stocks ("Rechargeables") grow from the desserts' FoodAccessDays on.
 """
 import json
 import os
@@ -97,14 +98,19 @@ def npcs(i):
     return visitors
 
 
-def rechargeables(i):
-    # Both limited dessert storages stand in the café from the start (greyed until unlocked), so
-    # every level configures both.
+def rechargeables(i, access):
+    # The limited dessert storages stand in the café from the start, greyed until their dessert
+    # is unlocked (its FoodAccessDays entry), and every level configures both. A stock starts
+    # small, refilling slowly and cheaply, on its dessert's first day and grows with the café
+    # from then on (before that day the storage is greyed and the values are its first day's).
+    cake, cup = access["Cheesecake"], access["Cupcake"]
     return [
-        {"Type": "Cheesecake", "MaxCount": whole(6, 10, i), "ReloadTime": curve(8.0, 5.0, i, digits=1),
-         "Cost": whole(5, 10, i), "Price": whole(25, 35, i)},
-        {"Type": "Cupcake", "MaxCount": whole(5, 8, i), "ReloadTime": curve(10.0, 6.0, i, digits=1),
-         "Cost": whole(8, 14, i), "Price": whole(30, 45, i)},
+        {"Type": "Cheesecake", "MaxCount": whole(6, 10, i, first=cake),
+         "ReloadTime": curve(8.0, 5.0, i, first=cake, digits=1),
+         "Cost": whole(5, 10, i, first=cake), "Price": whole(25, 35, i, first=cake)},
+        {"Type": "Cupcake", "MaxCount": whole(5, 8, i, first=cup),
+         "ReloadTime": curve(10.0, 6.0, i, first=cup, digits=1),
+         "Cost": whole(8, 14, i, first=cup), "Price": whole(30, 45, i, first=cup)},
     ]
 
 
@@ -119,14 +125,14 @@ def vip_spawn(i):
     }
 
 
-def level(i):
+def level(i, access):
     return {
         "DayTime": int(round(curve(60, 120, i) / 5.0) * 5),
         "BinCost": 1 + i * 5 // LEVEL_COUNT,
         "Client": client(i),
         "Vip": vip(i),
         "NPCS": npcs(i),
-        "Rechargeables": rechargeables(i),
+        "Rechargeables": rechargeables(i, access),
         "VIPSpawn": vip_spawn(i),
     }
 
@@ -150,7 +156,9 @@ def dump(value, indent=0, prefix=""):
 def main():
     with open(GAME_JSON, encoding="utf-8") as f:
         game = json.load(f)
-    game["Restaurants"][0]["Levels"] = [level(i) for i in range(LEVEL_COUNT)]
+    cafe = game["Restaurants"][0]
+    access = {entry["Food"]: entry["Day"] for entry in cafe["FoodAccessDays"]}
+    cafe["Levels"] = [level(i, access) for i in range(LEVEL_COUNT)]
     with open(GAME_JSON, "w", encoding="utf-8") as f:
         f.write(dump(game) + "\n")
     return 0

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "audio/AudioController.h"
+#include "data/Game.h"
 #include "data/config/ConfigGame.h"
 #include "data/progress/PlayerJson.h"
 #include "platform/Engine.h"
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void CheckConfiguration() {
+ConfigGame CheckConfiguration() {
   ConfigGame config;
   LoadConfigGame(config);
   nlohmann::ordered_json json;
@@ -32,6 +33,7 @@ void CheckConfiguration() {
     std::string error;
     if (!PlayerDataFromJson(json, player, error)) engine::Log::Error("Player: " + error);
   }
+  return config;
 }
 
 void CheckLanguages(const fs::path& root) {
@@ -44,14 +46,18 @@ void CheckLanguages(const fs::path& root) {
   }
 }
 
-// Each scene is loaded alone in a fresh runtime, as the game would load it.
-void CheckScenes(const fs::path& root) {
+// Each scene is loaded alone in a fresh runtime, as the game would load it: with the game's
+// configuration (a café's stations read it as they wake; its own problems were reported above)
+// and a new player's record repaired against it, as start-up leaves it.
+void CheckScenes(const fs::path& root, const ConfigGame& config) {
   if (!fs::exists(root / "scenes")) return;
   for (const auto& entry : fs::directory_iterator(root / "scenes")) {
     if (entry.path().extension() != ".json") continue;
     engine::Reset();
     engine::Resources::SetRoot(root);
     engine::Prefs::UseMemory();
+    Game::SetConfigForTests(config);
+    Game::RepairAgainstConfig(Game::Player(), Game::Config());
     AudioController::Init();  // the game has it before any scene after the first
     engine::SceneManager::LoadScene(entry.path().stem().string());
     engine::headless::Step(2);
@@ -93,9 +99,9 @@ int main(int argc, char** argv) {
   engine::Resources::SetRoot(root);
   engine::Prefs::UseMemory();
 
-  CheckConfiguration();
+  const ConfigGame config = CheckConfiguration();
   CheckLanguages(root);
-  CheckScenes(root);
+  CheckScenes(root, config);
   CheckPrefabs(root);
 
   std::fprintf(stderr, "validate_assets: %d error(s), %d warning(s) in %s\n", errors, warnings,

@@ -1,0 +1,130 @@
+#include "kitchen/plates/Plate.h"
+
+#include "audio/AudioController.h"
+#include "data/upgrades/UpgradeLevels.h"
+#include "kitchen/food/FoodCookableBase.h"
+#include "platform/ComponentRegistry.h"
+#include "tutorials/InGameTutorialController.h"
+
+ENGINE_COMPONENT(Plate) {
+  type.Base<PlaceForDraggable>()
+      .Field("_placeContent", &Plate::_placeContent)
+      .Field("_putIn", &Plate::_putIn)
+      .Field("_food", &Plate::_food)
+      .Field("_state", &Plate::_state)
+      .Field("Interactive", &Plate::Interactive);
+}
+
+void Plate::Awake() {
+  PlaceForDraggable::Awake();
+  Init();
+  InGameTutorialController::EndTutorialTime.Subscribe(Core::Handler(this, &Plate::Init));
+}
+
+void Plate::OnDestroy() {
+  InGameTutorialController::EndTutorialTime.Unsubscribe(Core::Handler(this, &Plate::Init));
+  Unfollow();
+  PlaceForDraggable::OnDestroy();
+}
+
+void Plate::Init() {
+  _curentLevel = Upgrades::StationLevel(Type);
+  if (!_curentLevel) Upgrades::NotConfigured(Type);
+  const float units = _curentLevel ? _curentLevel->Values.Get("CountUnits", 0.f) : 0.f;
+  if (static_cast<float>(gameObject()->GetSiblingIndex()) < units) {
+    gameObject()->SetActive(true);
+    Interactive = true;
+    if (!_food) SwitchTo(State::Free);
+  } else {
+    gameObject()->SetActive(false);
+    Interactive = false;
+  }
+}
+
+bool Plate::TryTake(Draggable* draggable) {
+  if (!PlaceForDraggable::TryTake(draggable) || !Interactive) return false;
+  auto* base = dynamic_cast<FoodWithFilling*>(draggable);
+  if (!_food) {
+    if (base == nullptr) return false;
+    if (auto* cookable = dynamic_cast<FoodCookableBase*>(base);
+        cookable != nullptr && cookable->State() == StateCookable::Burnt)
+      return false;
+    _food = base;
+    PlayPutIn();
+    SwitchTo(State::Busy);
+    return true;
+  }
+  if (base != nullptr) return false;
+  auto* filling = dynamic_cast<FoodSimple*>(draggable);
+  if (filling == nullptr || !_food->TryAddFilling(filling, false)) return false;
+  PlayPutIn();
+  return true;
+}
+
+void Plate::SwitchTo(State newState) {
+  _state = newState;
+  switch (newState) {
+    case State::Free:
+      _food = nullptr;
+      Unfollow();
+      break;
+    case State::Busy: {
+      if (!_food) {
+        SwitchTo(State::Free);
+        return;
+      }
+      engine::GameObject* content = Content();
+      engine::GameObject* food = _food->gameObject();
+      food->SetParent(content);
+      food->position(content->position());
+      SetNewDraggableZone(_food->ImageRect());
+      StartCoock.Register(content, 0);
+      FollowFood();
+      FoodAtPlace.Register(content, true);
+      break;
+    }
+    case State::Drag:
+      Draggable::EventSenderDrag.Unsubscribe(_followed, Core::Handler(this, &Plate::OnDragFood));
+      Draggable::EventDragAccept.Subscribe(_followed, Core::Handler(this, &Plate::OnDragAcceptFood));
+      Draggable::EventDragCancel.Subscribe(_followed, Core::Handler(this, &Plate::OnDragCancelFood));
+      FoodAtPlace.Register(Content(), false);
+      break;
+    case State::Release:
+      SetDefaultDraggableZone();
+      Draggable::EventDragAccept.Unsubscribe(_followed, Core::Handler(this, &Plate::OnDragAcceptFood));
+      Draggable::EventDragCancel.Unsubscribe(_followed, Core::Handler(this, &Plate::OnDragCancelFood));
+      SwitchTo(State::Free);
+      break;
+    case State::Return:
+      Draggable::EventDragAccept.Unsubscribe(_followed, Core::Handler(this, &Plate::OnDragAcceptFood));
+      Draggable::EventDragCancel.Unsubscribe(_followed, Core::Handler(this, &Plate::OnDragCancelFood));
+      SwitchTo(State::Busy);
+      break;
+  }
+}
+
+void Plate::OnDragFood() { SwitchTo(State::Drag); }
+void Plate::OnDragAcceptFood() { SwitchTo(State::Release); }
+void Plate::OnDragCancelFood() { SwitchTo(State::Return); }
+
+void Plate::FollowFood() {
+  Unfollow();
+  _followed = _food.get();
+  Draggable::EventSenderDrag.Subscribe(_followed, Core::Handler(this, &Plate::OnDragFood));
+}
+
+void Plate::Unfollow() {
+  if (_followed == nullptr) return;
+  Draggable::EventSenderDrag.Unsubscribe(_followed, Core::Handler(this, &Plate::OnDragFood));
+  Draggable::EventDragAccept.Unsubscribe(_followed, Core::Handler(this, &Plate::OnDragAcceptFood));
+  Draggable::EventDragCancel.Unsubscribe(_followed, Core::Handler(this, &Plate::OnDragCancelFood));
+  _followed = nullptr;
+}
+
+void Plate::PlayPutIn() const {
+  if (_putIn) AudioController::PlaySound(_putIn, 1.f);
+}
+
+engine::GameObject* Plate::Content() const {
+  return _placeContent ? _placeContent.get() : gameObject();
+}

@@ -1,0 +1,93 @@
+#include "kitchen/storage/Container.h"
+
+#include <algorithm>
+
+#include "kitchen/drag/Draggable.h"
+#include "kitchen/storage/FoodAccess.h"
+#include "platform/BoxCollider2D.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/ObjectCopy.h"
+#include "platform/SpriteRenderer.h"
+#include "tutorials/InGameTutorialController.h"
+
+ENGINE_COMPONENT(Container) {
+  type.Field("_interactive", &Container::_interactive)
+      .Field("_foodTemplate", &Container::_foodTemplate)
+      .Field("_food", &Container::_food);
+}
+
+void Container::Interactive(bool value) {
+  _interactive = value;
+  if (auto* collider = GetComponent<engine::BoxCollider2D>()) collider->Enabled(value);
+  Tint(value ? engine::Color::White() : kGreyed);
+}
+
+void Container::Tint(engine::Color color) {
+  if (auto* sprite = GetComponent<engine::SpriteRenderer>()) sprite->color = color;
+}
+
+::Ingredient Container::Ingridient() const {
+  if (!_foodTemplate) return ::Ingredient::Bun;
+  const auto ingredients = _foodTemplate->Ingredients();
+  return ingredients.empty() ? ::Ingredient::Bun : ingredients.front();
+}
+
+void Container::Awake() {
+  InGameTutorialController::EndTutorialTime.Subscribe(Core::Handler(this, &Container::Init));
+}
+
+void Container::Start() { Init(); }
+
+void Container::OnDestroy() {
+  InGameTutorialController::EndTutorialTime.Unsubscribe(Core::Handler(this, &Container::Init));
+  Unfollow();
+}
+
+void Container::Init() {
+  if (!_foodTemplate) {
+    engine::Log::Warning("Container " + gameObject()->path() + ": no food template");
+    Interactive(false);
+    return;
+  }
+  const auto& days = FoodAccess::Days();
+  const ::Ingredient ingredient = Ingridient();
+  const auto entry = std::find_if(days.begin(), days.end(),
+                                  [&](const FoodAccessDay& d) { return d.Food == ingredient; });
+  Interactive(entry != days.end() && FoodAccess::Unlocked(*entry));
+}
+
+void Container::OnPointerDown() {
+  if (engine::Input::touchCount() > 1) return;
+  if (_followed != nullptr || !_foodTemplate) return;
+  Food* copy = engine::Instantiate(_foodTemplate, gameObject());
+  if (copy == nullptr) return;
+  _food = copy;
+  copy->Take();
+  _followed = copy;
+  Draggable::EventDragCancel.Subscribe(copy, Core::Handler(this, &Container::OnDragCancelCoffee));
+  Draggable::EventDragAccept.Subscribe(copy, Core::Handler(this, &Container::OnDragAcceptCoffee));
+  EventNewFood.Register(copy);
+}
+
+void Container::Unfollow() {
+  if (_followed == nullptr) return;
+  Draggable::EventDragCancel.Unsubscribe(_followed,
+                                         Core::Handler(this, &Container::OnDragCancelCoffee));
+  Draggable::EventDragAccept.Unsubscribe(_followed,
+                                         Core::Handler(this, &Container::OnDragAcceptCoffee));
+  _followed = nullptr;
+}
+
+void Container::OnDragAcceptCoffee() {
+  Unfollow();
+  _food = nullptr;
+}
+
+void Container::OnDragCancelCoffee() {
+  Unfollow();
+  if (_food) engine::Destroy(_food->gameObject());
+  _food = nullptr;
+}

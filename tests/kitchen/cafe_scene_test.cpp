@@ -12,6 +12,7 @@
 #include "core/events/NotifierEvents.h"
 #include "data/Game.h"
 #include "day/IngameProcessController.h"
+#include "platform/anim/ParticleSystem.h"
 #include "kitchen/TrashCan.h"
 #include "kitchen/drag/PlaceForDraggable.h"
 #include "kitchen/food/FoodSimpleCookable.h"
@@ -348,8 +349,12 @@ TEST_F(CafeSceneTest, AHotDogIsMadeOnAPlateAndThrownAway) {
   ASSERT_TRUE(hotDog);
   EXPECT_THAT(hotDog->Ingredients(), ElementsAre(Ingredient::Bun));
 
+  auto* steam = Get<engine::ParticleSystem>("Kitchen/Griddle Steam");
+  ASSERT_NE(steam, nullptr);
+  EXPECT_FALSE(steam->isPlaying());
   Drag(PressPoint(*sausages), DropPoint(*griddle));
   ASSERT_EQ(griddle->_state, Griddle::State::Work);
+  EXPECT_TRUE(steam->isPlaying()) << "the griddle steams while it cooks";
   engine::Ref<Food> sausage = griddle->_food;
   auto* cookable = dynamic_cast<FoodSimpleCookable*>(sausage.get());
   ASSERT_NE(cookable, nullptr);
@@ -359,6 +364,7 @@ TEST_F(CafeSceneTest, AHotDogIsMadeOnAPlateAndThrownAway) {
 
   Drag(PressPoint(*sausage->gameObject()), DropPoint(*plate));
   EXPECT_EQ(griddle->_state, Griddle::State::Free);
+  EXPECT_FALSE(steam->isPlaying());
   EXPECT_THAT(hotDog->Ingredients(), ElementsAre(Ingredient::Bun, Ingredient::Sausage));
   EXPECT_EQ(plate->_food.get(), hotDog.get());
 

@@ -18,6 +18,7 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/Resources.h"
 #include "platform/Screen.h"
 #include "platform/Vec.h"
 #include "support/HeadlessFixture.h"
@@ -66,6 +67,8 @@ inline engine::Vec2 ToScreen(engine::Vec2 world) {
 
 inline void KitchenTest::SetUp() {
   HeadlessTest::SetUp();
+  // The game's own sorting layers and sprites, whatever folder the test runs in.
+  engine::Resources::SetRoot(CAFE_ASSETS_DIR);
   engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
   config = ConfigGame{};
   config.LastAvailableRestaurant = 1;

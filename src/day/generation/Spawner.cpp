@@ -1,0 +1,125 @@
+#include "day/generation/Spawner.h"
+
+#include "day/IngameProcessController.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Log.h"
+#include "platform/ObjectCopy.h"
+#include "platform/Random.h"
+#include "platform/ResetHooks.h"
+
+ENGINE_COMPONENT(Spawner) {
+  type.Field("_minTime", &Spawner::_minTime)
+      .Field("_maxTime", &Spawner::_maxTime)
+      .Field("_maxCount", &Spawner::_maxCount)
+      .Field("_startChanse", &Spawner::_startChanse)
+      .Field("_endChanse", &Spawner::_endChanse)
+      .Field("_count", &Spawner::_count)
+      .Field("_type", &Spawner::_type);
+}
+
+ENGINE_COMPONENT(NPCSpawner) {
+  type.Base<Spawner>()
+      .Field("_target", &NPCSpawner::_target)
+      .Field("_mobTemplate", &NPCSpawner::_mobTemplate)
+      .Field("_mob", &NPCSpawner::_mob);
+}
+
+ENGINE_COMPONENT(VIPSpawner) { type.Base<Spawner>(); }
+
+namespace {
+
+// Uniform in [0, 1): 24 random bits, so 1 itself never comes.
+float UnitBelowOne() {
+  return static_cast<float>(engine::Random::Next() >> 8) * (1.f / 16777216.f);
+}
+
+}  // namespace
+
+// --- Spawner -------------------------------------------------------------------------------
+
+float Spawner::Chancse() { return engine::Random::Range(_startChanse, _endChanse); }
+
+bool Spawner::Spawn(IMoodChanger*& _mood) {
+  _mood = nullptr;
+  if (_isSpawn) return false;
+  if (_count >= _maxCount) return false;
+  if (_type == NPCType::Spider && !(UnitBelowOne() < Chancse())) return false;
+  ++_count;
+  return true;
+}
+
+engine::Routine Spawner::Respawn() {
+  _isSpawn = true;
+  co_await engine::WaitSeconds(engine::Random::Range(_minTime, _maxTime));
+  _isSpawn = false;
+}
+
+void Spawner::Start() {
+  const ConfigLevel level = IngameProcessController::CurrentRestaurantLevelConfig();
+  const ConfigLevelNPC* entry = nullptr;
+  for (const auto& npc : level.NPCS) {
+    if (npc.Type == _type) {
+      entry = &npc;
+      break;
+    }
+  }
+  if (entry == nullptr) {
+    _maxCount = 0;
+    _isSpawn = true;
+  } else {
+    _isSpawn = false;
+    _minTime = entry->MinTime;
+    _maxTime = entry->MaxTime;
+    _maxCount = entry->MaxCount;
+    _startChanse = entry->StartSpawnChanse;
+    _endChanse = entry->EndSpawnChanse;
+  }
+  if (_type == NPCType::Bird) StartRoutine(Respawn());
+}
+
+// --- NPCSpawner ----------------------------------------------------------------------------
+
+float NPCSpawner::Chancse() { return _mob ? 0.f : Spawner::Chancse(); }
+
+bool NPCSpawner::Spawn(IMoodChanger*& _mood) {
+  if (!Spawner::Spawn(_mood) || _mob) return false;
+  if (!_mobTemplate) {
+    engine::Log::Error("NPCSpawner " + gameObject()->name() + " has no visitor template.");
+    return false;
+  }
+  engine::GameObject* mob = engine::Instantiate(_mobTemplate.get(), _target.get());
+  if (mob == nullptr) return false;
+  _mob = mob;
+  _mood = mob->GetComponent<IMoodChanger>();
+  return true;
+}
+
+// --- VIPSpawner ----------------------------------------------------------------------------
+
+namespace {
+
+engine::Ref<VIPSpawner>& LiveVipSpawner() {
+  static engine::Ref<VIPSpawner> instance;
+  static const bool hooked = (engine::AddResetHook([] { instance = nullptr; }), true);
+  (void)hooked;
+  return instance;
+}
+
+}  // namespace
+
+VIPSpawner* VIPSpawner::Instate() { return LiveVipSpawner().get(); }
+
+void VIPSpawner::Awake() {
+  if (Instate() != nullptr) {
+    engine::Destroy(gameObject());
+    return;
+  }
+  LiveVipSpawner() = this;
+}
+
+void VIPSpawner::Start() {
+  _currentConfig = IngameProcessController::CurrentRestaurantLevelConfig().VIPSpawn;
+  _maxCount = _currentConfig.MaxCount;
+  _startChanse = _currentConfig.StartSpawnChanse;
+  _endChanse = _currentConfig.EndSpawnChanse;
+}

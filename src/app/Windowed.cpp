@@ -2,19 +2,81 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 #include <SDL.h>
 
 #include "app/lib/FrameStats.h"
 #include "app/lib/Startup.h"
+#include "app/scenario/FrameClock.h"
+#include "app/scenario/PrefsFile.h"
+#include "app/scenario/SessionRecorder.h"
+#include "platform/Culture.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Links.h"
+#include "platform/Localization.h"
 #include "platform/Log.h"
+#include "platform/Screen.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/sdl/Window.h"
 #include "platform/sdl/audio/MixerOutput.h"
 
 namespace app {
+namespace {
+
+constexpr int kRecordingNotWritten = 1;
+
+// --record FILE: the session as a scenario (SessionRecorder.h). Focus and pause are seen as SDL
+// queues their events, mapped as Window::PumpEvents maps them when it sends them (Window.h);
+// each frame's time, screen size and pointer are taken as the frame ran. While recording, the
+// local clock is driven by the frames (FrameClock.h), as the replay will drive it.
+class Recording {
+ public:
+  // Before the window opens, so that the notifications of its opening are seen.
+  Recording() { SDL_AddEventWatch(&Recording::Watch, this); }
+  ~Recording() { SDL_DelEventWatch(&Recording::Watch, this); }
+  Recording(const Recording&) = delete;
+  Recording& operator=(const Recording&) = delete;
+
+  // Once the window is open, before the game boots.
+  void Begin(const Options& options) {
+    clock_.Start(engine::Clock::Now());
+    // main seeds the generator for every recorded session.
+    recorder_.Begin({options.seed.value(), engine::Clock::Now(), engine::Screen::width(), engine::Screen::height(),
+                     engine::Localization::DeviceLanguage(), engine::Culture::DeviceName(),
+                     scenario::ReadPrefsFile(DataDirOf(options) / "prefs.json")});
+  }
+  void Frame(float seconds) {
+    recorder_.Frame({seconds, engine::Screen::width(), engine::Screen::height(), engine::Input::pointerPosition(),
+                     engine::Input::pointerPressed(), engine::Input::touchCount()});
+    clock_.Advance(seconds);
+  }
+  bool Write(const std::filesystem::path& file, std::string& error) const { return recorder_.Write(file, error); }
+
+ private:
+  static int Watch(void* self, SDL_Event* event) {
+    scenario::SessionRecorder& recorder = static_cast<Recording*>(self)->recorder_;
+    if (event->type == SDL_APP_WILLENTERBACKGROUND) recorder.Pause(true);
+    if (event->type == SDL_APP_DIDENTERFOREGROUND) recorder.Pause(false);
+    if (event->type != SDL_WINDOWEVENT) return 1;
+    switch (event->window.event) {
+      case SDL_WINDOWEVENT_FOCUS_GAINED: recorder.Focus(true); break;
+      case SDL_WINDOWEVENT_FOCUS_LOST: recorder.Focus(false); break;
+      case SDL_WINDOWEVENT_MINIMIZED: recorder.Pause(true); break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_SHOWN: recorder.Pause(false); break;
+      default: break;
+    }
+    return 1;
+  }
+
+  scenario::SessionRecorder recorder_;
+  scenario::FrameClock clock_;
+};
+
+}  // namespace
 
 int RunWindowed(const Options& options) {
   engine::sdl::WindowSettings settings;
@@ -26,6 +88,8 @@ int RunWindowed(const Options& options) {
   settings.twemojiFolder = options.artDir.empty() ? std::filesystem::path(CAFE_TWEMOJI_DIR) : options.artDir;
   settings.keepFrames = !options.screenshot.empty();
 
+  std::optional<Recording> recording;
+  if (!options.record.empty()) recording.emplace();
   engine::sdl::Window window;
   std::string error;
   if (!window.Open(settings, error)) {
@@ -45,6 +109,7 @@ int RunWindowed(const Options& options) {
     ~SilenceAtExit() { engine::AudioOutput::Use(nullptr); }
   } silenceAtExit;
 
+  if (recording) recording->Begin(options);
   engine::Engine::Boot(kStartScene);
   FrameStats frameTimes;
   for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
@@ -52,11 +117,16 @@ int RunWindowed(const Options& options) {
     const auto workStart = std::chrono::steady_clock::now();
     if (!window.PumpEvents()) break;
     engine::Engine::Step(frameTime);
+    if (recording) recording->Frame(frameTime);
     if (options.frameStats)
       frameTimes.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
                                                                workStart).count());
   }
   if (options.frameStats) std::printf("%s\n", frameTimes.Summary().c_str());
+  if (recording && !recording->Write(options.record, error)) {
+    std::fprintf(stderr, "cafe: --record: %s\n", error.c_str());
+    return kRecordingNotWritten;
+  }
   if (!options.screenshot.empty()) {
     if (!window.SaveScreenshot(options.screenshot, error)) {
       engine::Log::Error("Screenshot: " + error);

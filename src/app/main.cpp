@@ -1,12 +1,20 @@
 // cafe: the game. `cafe --help` lists the options (CommandLine.h).
 #include <cstdio>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "app/Windowed.h"
+#include "app/bot/BotRun.h"
 #include "app/lib/CommandLine.h"
 #include "app/lib/Startup.h"
+#include "app/scenario/GameProcess.h"
+#include "app/scenario/LogHistory.h"
+#include "app/scenario/ScenarioProgram.h"
+#include "app/scenario/StateDump.h"
 #include "data/Game.h"
+#include "data/progress/PlayerJson.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
@@ -20,11 +28,29 @@ constexpr int kBadCommandLine = 2;
 // Headless runs are repeatable unless told otherwise.
 constexpr std::uint32_t kHeadlessSeed = 1;
 
-int RunHeadless(const app::Options& options) {
-  if (options.window) engine::Screen::SetSize(options.window->width, options.window->height);
-  engine::Engine::Boot(app::kStartScene);
-  engine::headless::Step(options.frames.value_or(1));
-  return 0;
+std::filesystem::path AssetsDir(const app::Options& options) {
+  return options.assetsDir.empty() ? std::filesystem::path(CAFE_ASSETS_DIR) : options.assetsDir;
+}
+
+// The game as this program starts and quits it (the scenario runner's restart does both again).
+app::scenario::GameProcess GameProcessOf(const app::Options& options) {
+  return {
+      .start =
+          [&options] {
+            engine::Resources::SetRoot(AssetsDir(options));
+            std::string error;  // the language was checked when the program began
+            if (!options.language.empty()) app::ChooseLanguage(options.language, error);
+            app::AddStartupHooks();
+            engine::Engine::Boot(app::kStartScene);
+          },
+      // Quitting keeps the progress: the record as it stands now is stored.
+      .quit =
+          [] {
+            Game::SavePlayer();
+            return engine::Prefs::Save();
+          },
+      .player = [] { return PlayerDataToJson(Game::Player()); },
+  };
 }
 
 }  // namespace
@@ -41,23 +67,41 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  engine::Resources::SetRoot(options.assetsDir.empty() ? std::filesystem::path(CAFE_ASSETS_DIR)
-                                                       : options.assetsDir);
+  engine::Resources::SetRoot(AssetsDir(options));
   if (!options.language.empty() && !app::ChooseLanguage(options.language, error)) {
     std::fprintf(stderr, "cafe: %s\n", error.c_str());
     return kBadCommandLine;
   }
+  const app::scenario::GameProcess process = GameProcessOf(options);
+  if (!options.scenario.empty()) return app::scenario::RunScenarioProgram(options, process);
+
+  // A recorded session keeps its seed, so that its replay draws the same numbers.
+  if (!options.record.empty() && !options.seed) options.seed = std::random_device{}();
   if (options.seed || options.headless) engine::Random::Seed(options.seed.value_or(kHeadlessSeed));
-  const auto dataDir = options.dataDir.empty() ? app::DefaultDataDir() : options.dataDir;
-  engine::Prefs::UseFile(dataDir / "prefs.json");
+  const auto prefsFile = app::DataDirOf(options) / "prefs.json";
+  engine::Prefs::UseFile(prefsFile);
 
-  app::AddStartupHooks();
-  const int code = options.headless ? RunHeadless(options) : app::RunWindowed(options);
-  // A game that never started has nothing to keep (and must not overwrite the saved one).
-  if (code == app::kNoDisplay) return code;
+  std::optional<app::scenario::LogHistory> log;
+  std::optional<app::scenario::StateDump> dump;
+  if (!options.dump.empty()) dump.emplace(log.emplace(), prefsFile, process.player);
 
-  // Quitting keeps the progress: the record as it stands now is stored before the process ends.
-  Game::SavePlayer();
-  const bool saved = engine::Prefs::Save();
-  return code != 0 ? code : saved ? 0 : 1;
+  int code = 0;
+  if (options.headless) {
+    if (options.window) engine::Screen::SetSize(options.window->width, options.window->height);
+    process.start();
+    if (options.bot) code = bot::RunBotProgram(options);
+    else engine::headless::Step(options.frames.value_or(1));
+  } else {
+    app::AddStartupHooks();
+    code = app::RunWindowed(options);
+    // A game that never started has nothing to keep (and must not overwrite the saved one).
+    if (code == app::kNoDisplay) return code;
+  }
+
+  bool kept = process.quit();
+  if (dump && !dump->Write(options.dump, error)) {
+    std::fprintf(stderr, "cafe: %s\n", error.c_str());
+    kept = false;
+  }
+  return code != 0 ? code : kept ? 0 : 1;
 }

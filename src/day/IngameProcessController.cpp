@@ -21,6 +21,7 @@
 #include "platform/Time.h"
 #include "tutorials/InGameTutorialController.h"
 #include "tutorials/ShowNewIngridients.h"
+#include "tutorials/TutorialDay.h"
 
 ENGINE_COMPONENT(IngameProcessController) {
   type.Field("_statistic", &IngameProcessController::_statistic)
@@ -170,9 +171,13 @@ void IngameProcessController::ChooseDay() {
 
 void IngameProcessController::SubscribeDayStarter() {
   if (DayType() == ::DayType::Tutorial) {
-    // The lesson scripts (TutorialDay) are not part of the game yet: without one, the lesson
-    // cannot be given, and the day is run as an ordinary day.
-    engine::Log::Warning(std::string("!No lesson script in the scene: the ") +
+    // A tutorial day is started by the scene's lesson script; without one, the lesson cannot be
+    // given, and the day is run as an ordinary day.
+    if (TutorialDay* lesson = engine::FindObjectOfType<TutorialDay>(true)) {
+      StartDay.Subscribe(Core::Handler(lesson, &TutorialDay::StartDay));
+      return;
+    }
+    engine::Log::Message(std::string("!No lesson script in the scene: the ") +
                          LessonName(InGameTutorialController::Type()) +
                          " lesson is skipped, today is an ordinary day.");
     DayType(::DayType::Common);

@@ -1,5 +1,5 @@
 // The game's own scenes: the start scene hands over to the menu, and its Play button takes the
-// player into café 0 behind the curtain.
+// player into café 0 behind the curtain, which opens when the day's start window is closed.
 #include <gmock/gmock.h>
 
 #include "core/events/NotifierEvents.h"
@@ -64,6 +64,13 @@ TEST_F(GameScenesTest, PlayEntersTheFirstCafeOnceAndItsCurtainOpens) {
   StepSeconds(0.5f);
   TapPlay();  // the closed curtain takes the tap
   StepIntoScene("RestaurantS");  // 1280 x 720 is 16:9: the wide variant
+  // The curtain stays closed behind the start-of-day window until its Play is tapped.
+  EXPECT_EQ(Curtain()->CurrentState(), "Closed");
+  StepSeconds(2.f);
+  engine::headless::Pointer::Press(640.f, 590.f);
+  Step();
+  engine::headless::Pointer::Release();
+  Step(2);
   EXPECT_EQ(Curtain()->CurrentState(), "Opening");
   EXPECT_EQ(log.Count("SceneSwitcher: Start switch to "), 1);
   EXPECT_EQ(engine::Prefs::GetInt(Game::LastRestaurantKey, -1), 0);

@@ -12,7 +12,7 @@
 #include "core/events/NotifierEvents.h"
 #include "data/Game.h"
 #include "day/IngameProcessController.h"
-#include "platform/anim/ParticleSystem.h"
+#include "day/TaskWindow.h"
 #include "kitchen/TrashCan.h"
 #include "kitchen/drag/PlaceForDraggable.h"
 #include "kitchen/food/FoodSimpleCookable.h"
@@ -32,6 +32,7 @@
 #include "platform/Resources.h"
 #include "platform/Screen.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/headless/Headless.h"
 #include "support/HeadlessFixture.h"
 
@@ -57,6 +58,13 @@ class CafeSceneTest : public HeadlessTest {
     engine::Resources::SetRoot(CAFE_ASSETS_DIR);
     engine::Engine::AddBeforeSceneLoadHook([] { Game::Init(); });
     engine::Engine::AddBeforeSceneLoadHook([this] {
+      // The kitchen is tested on ordinary days: every lesson of café 0 counts as taught (a
+      // lesson switches the kitchen off but for its own steps).
+      auto& tutorial = Game::Player().Tutorial;
+      Game::Player().Restaurants.at(0).TutorialDay = true;
+      tutorial.TutorialFood.push_back(Ingredient::Cup);
+      tutorial.TutorialFoodType.push_back(FoodType::ExtraFilling);
+      tutorial.TutorialFoodType.push_back(FoodType::Dessert);
       if (prepare) prepare(Game::Player().Restaurants.at(0));
     });
     engine::Engine::AddBeforeSceneLoadHook([] { Core::NotifierEvents::Init(); });
@@ -65,10 +73,22 @@ class CafeSceneTest : public HeadlessTest {
 
   // Starts the game in the café's scene and waits until its curtain, which takes the pointer
   // while it is closed, has opened.
+  // Loads the café and closes its start-of-day window, as the player's tap on Play does, then
+  // lets the day's new ingredients fly to their storages (1 s, then 3.5 s each), so the kitchen
+  // is in front.
   void Enter(const Variant& variant) {
     engine::Screen::SetSize(variant.width, variant.height);
     engine::Engine::Boot(variant.scene);
     StepSeconds(1.f);
+    if (auto* start = engine::FindObjectOfType<TaskWindow>()) start->Play();
+    StepSeconds(1.f + 3.5f * static_cast<float>(NewToday()) + 0.5f);
+  }
+  static int NewToday() {
+    const auto& days = Game::Config().Restaurants.at(0).FoodAccessDays;
+    const int level = Game::Player().Restaurants.at(0).Level;
+    return static_cast<int>(std::count_if(days.begin(), days.end(), [level](const FoodAccessDay& d) {
+      return static_cast<int>(d.Day) == level && level > 0;
+    }));
   }
 
   // Whatever the test changes in café 0's progress before the scene loads.

@@ -134,18 +134,21 @@ TEST_F(RealScenesTest, TheTitleScreenShowsTheSkyTheBannerAndThePlayButton) {
                           });
 }
 
-TEST_F(RealScenesTest, CafeZeroShowsTheCounterAndTheDayScreenFrame) {
+// Café 0 opens behind its closed curtain with the start-of-day window in front: its red title
+// ribbon and its green Play button.
+TEST_F(RealScenesTest, CafeZeroOpensWithTheStartOfDayWindowInFrontOfTheCurtain) {
   const std::optional<Picture> picture = Screenshot(AssetsWithMainReplacedBy("RestaurantS"));
   ASSERT_TRUE(picture) << "no readable screenshot; log:\n" << log_;
-  const Rgba worktop{233, 196, 158};
-  const Rgba frame{192, 104, 80};
+  const Rgba ribbon{221, 46, 68};
+  const Rgba play{119, 178, 85};
   ExpectRegions(*picture, {
-                              {"the counter's worktop, left", 280, 420, 460, 455, worktop},
-                              {"the counter's worktop, right", 820, 470, 1000, 505, worktop},
-                              {"the counter's front", 300, 660, 600, 700, {160, 90, 64}},
-                              {"the day-screen frame, top left", 300, 10, 400, 60, frame},
-                              {"the day-screen frame, top right", 880, 10, 990, 60, frame},
-                              {"the frame's middle plate", 500, 25, 780, 50, {100, 31, 19}},
+                              {"the curtain, left", 20, 300, 250, 420, {76, 10, 20}, 32},
+                              {"the curtain, right", 1030, 300, 1260, 420, {76, 10, 20}, 32},
+                              {"the window's ribbon, left of the title", 455, 105, 520, 135, ribbon},
+                              {"the window's ribbon, right of the title", 760, 105, 830, 135, ribbon},
+                              {"the window's panel", 600, 470, 680, 500, {255, 232, 182}},
+                              {"the Play button, left of its arrow", 530, 590, 590, 610, play},
+                              {"the Play button, right of its arrow", 690, 590, 750, 610, play},
                           });
 }
 

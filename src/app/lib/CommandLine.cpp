@@ -40,6 +40,25 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
       out.fullscreen = true;
     } else if (arg == "--frame-stats") {
       out.frameStats = true;
+    } else if (arg == "--bot") {
+      out.bot = true;
+    } else if (arg == "--days" || arg == "--restaurant") {
+      if (!value()) return false;
+      int number = 0;
+      if (!ReadNumber(text, number) || number < (arg == "--days" ? 1 : 0)) {
+        error = arg + " needs a whole number >= " + (arg == "--days" ? "1" : "0") + ", not \"" + text + "\"";
+        return false;
+      }
+      if (arg == "--days") out.botDays = number;
+      else out.botRestaurant = number;
+    } else if (arg == "--skill") {
+      if (!value()) return false;
+      float skill = 0.f;
+      if (!ReadNumber(text, skill) || !(skill >= 0.f && skill <= 1.f)) {
+        error = "--skill needs a number from 0 to 1, not \"" + text + "\"";
+        return false;
+      }
+      out.botSkill = skill;
     } else if (arg == "--frames") {
       if (!value()) return false;
       int frames = 0;
@@ -68,7 +87,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
       }
       out.window = size;
     } else if (arg == "--data-dir" || arg == "--assets" || arg == "--art" ||
-               arg == "--screenshot" || arg == "--lang") {
+               arg == "--screenshot" || arg == "--lang" || arg == "--scenario" ||
+               arg == "--dump" || arg == "--record") {
       if (!value()) return false;
       if (text.empty()) {
         error = arg + " needs a value";
@@ -78,17 +98,37 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
       else if (arg == "--assets") out.assetsDir = text;
       else if (arg == "--art") out.artDir = text;
       else if (arg == "--screenshot") out.screenshot = text;
+      else if (arg == "--scenario") out.scenario = text;
+      else if (arg == "--dump") out.dump = text;
+      else if (arg == "--record") out.record = text;
       else out.language = text;
     } else {
       error = "unknown option \"" + arg + "\"";
       return false;
     }
   }
-  if (out.headless && (out.fullscreen || !out.screenshot.empty() || out.frameStats)) {
-    error = std::string(out.fullscreen ? "--fullscreen"
-                        : out.frameStats ? "--frame-stats"
-                                         : "--screenshot") +
+  if (out.headless && (out.fullscreen || !out.screenshot.empty() || out.frameStats || !out.record.empty())) {
+    error = std::string(out.fullscreen          ? "--fullscreen"
+                        : out.frameStats        ? "--frame-stats"
+                        : !out.record.empty()   ? "--record"
+                                                : "--screenshot") +
             " needs the window: it cannot go with --headless";
+    return false;
+  }
+  if (out.bot && !out.headless) {
+    error = "--bot plays headless: add --headless";
+    return false;
+  }
+  if (out.bot && (!out.scenario.empty() || out.frames)) {
+    error = std::string(out.frames ? "--frames" : "--scenario") + " cannot go with --bot";
+    return false;
+  }
+  if (!out.scenario.empty() && !out.headless) {
+    error = "--scenario plays headless: add --headless";
+    return false;
+  }
+  if (!out.scenario.empty() && out.frames) {
+    error = "--frames cannot go with --scenario: the scenario's steps say how long it runs";
     return false;
   }
   return true;
@@ -107,7 +147,19 @@ std::string Usage() {
          "  --fullscreen        fill the screen\n"
          "  --screenshot FILE   save the last frame as PNG when quitting\n"
          "  --frame-stats       print the frame times (the work of each frame) when quitting\n"
+         "  --scenario FILE     headless: play the scenario FILE (exit 0 passed, 1 failed,\n"
+         "                      2 the file does not read)\n"
+         "  --dump FILE         write the state dump (JSON) to FILE when quitting\n"
+         "  --record FILE       write the session to FILE as a scenario that replays it\n"
+         "  --bot               headless: the balance bot plays days, one JSON line per day\n"
+         "  --days N            with --bot: play N days (default 1)\n"
+         "  --restaurant I      with --bot: play café I (default: the last one played)\n"
+         "  --skill S           with --bot: 0 (slow, makes mistakes) to 1 (quick, none)\n"
          "  --help              show this\n";
+}
+
+std::filesystem::path DataDirOf(const Options& options) {
+  return options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
 }
 
 std::filesystem::path DefaultDataDir() {

@@ -27,6 +27,13 @@ struct Options {
   std::optional<WindowSize> window;        // the window's size (headless: the screen's)
   bool fullscreen = false;
   bool frameStats = false;                 // print the frame times when quitting
+  std::filesystem::path scenario;          // headless: play this scenario file
+  std::filesystem::path dump;              // write the state dump here when quitting
+  std::filesystem::path record;            // the window: write the session here as a scenario
+  bool bot = false;                        // headless: the balance bot plays `botDays` days
+  int botDays = 1;
+  std::optional<int> botRestaurant;        // the café it plays (default: the last one played)
+  float botSkill = 1.f;                    // 0 (slow, makes mistakes) .. 1 (quick, none)
 };
 
 // The smallest window the game accepts, in pixels.
@@ -40,5 +47,7 @@ std::string Usage();
 
 // $XDG_DATA_HOME/cafe, else ~/.local/share/cafe, else ./cafe-data.
 std::filesystem::path DefaultDataDir();
+// --data-dir, else DefaultDataDir().
+std::filesystem::path DataDirOf(const Options& options);
 
 }  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+// One day the bot played, as the line it prints:
+//   {"restaurant":0,"day":3,"level":3,"coins":120,"tips":14,"served":9,"lost":0,"pow":0}
+// day and level are the café's day number and level after the day was tallied; pow is the
+// café's adaptive-balance exponent.
+#include <cstdint>
+#include <string>
+
+namespace bot {
+
+struct DayReport {
+  int restaurant = 0;
+  int day = 0;
+  int level = 0;
+  int coins = 0;
+  std::uint32_t tips = 0;
+  int served = 0;
+  int lost = 0;
+  int pow = 0;
+};
+
+// The report as one line of JSON, fields in the order above, no newline.
+std::string ToJsonLine(const DayReport& report);
+
+// The report of the day that has just ended in the running café scene (its LevelStatistic and
+// the café's progress).
+DayReport ReportEndedDay();
+
+}  // namespace bot

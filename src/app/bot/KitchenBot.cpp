@@ -1,0 +1,398 @@
+#include "app/bot/KitchenBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "day/IngameProcessController.h"
+#include "day/TaskWindow.h"
+#include "day/customers/Hero.h"
+#include "day/statistics/EndDay.h"
+#include "kitchen/TrashCan.h"
+#include "kitchen/food/Food.h"
+#include "kitchen/food/FoodWithFilling.h"
+#include "kitchen/food/ICookable.h"
+#include "kitchen/griddle/Griddle.h"
+#include "kitchen/machines/CoffeeMachine.h"
+#include "kitchen/machines/Mixer.h"
+#include "kitchen/plates/CupPlate.h"
+#include "kitchen/plates/Plate.h"
+#include "kitchen/storage/Container.h"
+#include "platform/BoxCollider2D.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+
+namespace bot {
+namespace {
+
+constexpr int kDragMoves = 4;
+constexpr int kFastestReaction = 4;
+constexpr int kSlowestReaction = 180;
+constexpr float kMostMistakes = 0.5f;
+constexpr int kLateLiftFrames = 90;
+constexpr int kIdleFrames = 2;
+constexpr int kRefreshFrames = 60;
+
+using Ingredients = std::vector<Ingredient>;
+
+bool InPlay(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+
+template <class T>
+std::vector<engine::Ref<T>> All() {
+  std::vector<engine::Ref<T>> all;
+  for (T* found : engine::FindObjectsOfType<T>(true)) all.emplace_back(found);
+  return all;
+}
+
+// The ones of `all` still there and active.
+template <class T>
+std::vector<T*> Live(const std::vector<engine::Ref<T>>& all) {
+  std::vector<T*> live;
+  for (const engine::Ref<T>& ref : all)
+    if (T* c = ref.get(); InPlay(c)) live.push_back(c);
+  return live;
+}
+
+template <class T>
+T* First(const std::vector<engine::Ref<T>>& all) {
+  const std::vector<T*> live = Live(all);
+  return live.empty() ? nullptr : live.front();
+}
+
+// The middle of the collider a player presses.
+engine::Vec2 PressPoint(const engine::GameObject& object) {
+  const auto* box = object.GetComponent<engine::BoxCollider2D>();
+  const engine::Vec3 scale = object.lossyScale();
+  const engine::Vec2 offset = box ? box->offset : engine::Vec2{0.f, 0.f};
+  return {object.position().x + offset.x * scale.x, object.position().y + offset.y * scale.y};
+}
+
+engine::Vec2 DropPoint(const PlaceForDraggable& place) { return place._place.center(); }
+
+engine::Vec2 ToScreen(engine::Vec2 world) {
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera) return world;
+  const engine::Vec3 at = camera->WorldToScreenPoint({world.x, world.y, 0.f});
+  return {at.x, at.y};
+}
+
+bool StartsWith(const Ingredients& whole, const Ingredients& part) {
+  return part.size() <= whole.size() && std::equal(part.begin(), part.end(), whole.begin());
+}
+
+bool Cooked(const Food& food, StateCookable state) {
+  const auto* cookable = dynamic_cast<const ICookable*>(&food);
+  return cookable && cookable->State() == state;
+}
+
+}  // namespace
+
+// What the bot knows of the scene: every station, window and customer in it (active or not),
+// looked up again after a scene load and every kRefreshFrames frames.
+struct KitchenBot::Seen {
+  std::vector<engine::Ref<Hero>> heroes;
+  std::vector<engine::Ref<Plate>> plates;
+  std::vector<engine::Ref<Griddle>> griddles;
+  std::vector<engine::Ref<Container>> crates;
+  std::vector<engine::Ref<CoffeeMachine>> coffeeMachines;
+  std::vector<engine::Ref<CupPlate>> cupHolders;
+  std::vector<engine::Ref<Mixer>> mixers;
+  std::vector<engine::Ref<TrashCan>> bins;
+  std::vector<engine::Ref<EndDay>> results;
+  std::vector<engine::Ref<TaskWindow>> startWindows;
+  int age = 0;
+
+  bool Stale() const {
+    return age >= kRefreshFrames || plates.empty() ||
+           std::any_of(plates.begin(), plates.end(), [](const auto& p) { return !p; });
+  }
+  void Refresh() {
+    heroes = All<Hero>();
+    plates = All<Plate>();
+    griddles = All<Griddle>();
+    crates = All<Container>();
+    coffeeMachines = All<CoffeeMachine>();
+    cupHolders = All<CupPlate>();
+    mixers = All<Mixer>();
+    bins = All<TrashCan>();
+    results = All<EndDay>();
+    startWindows = All<TaskWindow>();
+    age = 0;
+  }
+
+  Container* CrateOf(Ingredient ingredient) const {
+    for (Container* crate : Live(crates))
+      if (crate->Interactive() && crate->Ingridient() == ingredient) return crate;
+    return nullptr;
+  }
+  bool IsMeat(Ingredient ingredient) const {
+    const Container* crate = CrateOf(ingredient);
+    return crate && crate->_foodTemplate && crate->_foodTemplate->FoodType() == FoodType::MeatFilling;
+  }
+  // The customers waiting for their dishes, the least patient first.
+  std::vector<Hero*> WaitingHeroes() const {
+    std::vector<Hero*> waiting = Live(heroes);
+    std::erase_if(waiting, [](Hero* h) { return h->_state != Hero::HeroState::Wait || h->Order().empty(); });
+    std::stable_sort(waiting.begin(), waiting.end(),
+                     [](const Hero* a, const Hero* b) { return a->Mood() < b->Mood(); });
+    return waiting;
+  }
+};
+
+KitchenBot::KitchenBot(float skill)
+    : _skill(std::clamp(skill, 0.f, 1.f)),
+      _reactionFrames(static_cast<int>(std::lround(kSlowestReaction + (kFastestReaction - kSlowestReaction) * _skill))),
+      _seen(std::make_unique<Seen>()) {}
+
+KitchenBot::~KitchenBot() = default;
+
+void KitchenBot::Tick() {
+  ++_seen->age;
+  if (!_gesture.empty()) {
+    const PointerFrame frame = _gesture.front();
+    _gesture.pop_front();
+    engine::Input::SetPointer(frame.screen, frame.pressed, frame.pressed ? 1 : 0);
+    if (_gesture.empty()) _wait = _reactionFrames;
+    return;
+  }
+  if (_wait > 0) {
+    --_wait;
+    return;
+  }
+  if (!Plan()) _wait = kIdleFrames;
+}
+
+bool KitchenBot::Plan() {
+  if (_seen->Stale()) _seen->Refresh();
+  return TapWindowButton() || ThrowBurnt() || TakePayment() || WorkOnOrders() || ClearStrayPlates();
+}
+
+bool KitchenBot::Mistake() { return engine::Random::Range(0.f, 1.f) < kMostMistakes * (1.f - _skill); }
+
+// The play button of the start window, the replay button of the results.
+bool KitchenBot::TapWindowButton() {
+  // The windows wait for the pointer only between the days.
+  const ::DayState now = IngameProcessController::DayState();
+  if (now == ::DayState::Gameplay) return false;
+  std::vector<engine::GameObject*> windows;
+  for (EndDay* results : Live(_seen->results))
+    if (now == ::DayState::EndWindow && results->View()) {
+      if (results->_playButton && results->_playButton->activeInHierarchy()) {
+        if (auto* rect = results->_playButton->GetComponent<engine::RectTransform>()) {
+          const engine::ScreenRect r = rect->screenRect();
+          TapScreen({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+          return true;
+        }
+      }
+      windows.push_back(results->gameObject());
+    }
+  for (TaskWindow* start : Live(_seen->startWindows))
+    if (now == ::DayState::StartWindow && start->View()) windows.push_back(start->gameObject());
+  for (engine::GameObject* window : windows)
+    for (engine::Button* button : window->GetComponentsInChildren<engine::Button>()) {
+      if (!InPlay(button) || !button->interactable) continue;
+      if (auto* rect = button->gameObject()->GetComponent<engine::RectTransform>()) {
+        const engine::ScreenRect r = rect->screenRect();
+        TapScreen({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+        return true;
+      }
+    }
+  return false;
+}
+
+bool KitchenBot::ThrowBurnt() {
+  TrashCan* bin = First(_seen->bins);
+  if (!InPlay(bin)) return false;
+  for (Griddle* unit : Live(_seen->griddles))
+    if (unit->_food && Cooked(*unit->_food, StateCookable::Burnt)) {
+      Drag(PressPoint(*unit->_food->gameObject()), DropPoint(*bin));
+      return true;
+    }
+  return false;
+}
+
+bool KitchenBot::TakePayment() {
+  for (Hero* hero : Live(_seen->heroes))
+    if (hero->_state == Hero::HeroState::Pay) {
+      Tap(hero->gameObject()->position().xy());
+      return true;
+    }
+  return false;
+}
+
+bool KitchenBot::WorkOnOrders() {
+  Claims claimed;
+  for (Hero* hero : _seen->WaitingHeroes()) {
+    const engine::Vec2 customer = DropPoint(*hero);
+    for (const engine::Ref<Food>& dish : hero->Order()) {
+      if (!dish) continue;
+      const Ingredients wanted = dish->Ingredients();
+      if (wanted.empty()) continue;
+      if (dynamic_cast<const FoodWithFilling*>(dish.get())) {
+        if (WorkOnFilledDish(wanted, customer, claimed)) return true;
+      } else if (dish->FoodType() == FoodType::Drink) {
+        if (WorkOnDrink(wanted, customer, claimed)) return true;
+      } else if (Container* crate = _seen->CrateOf(wanted[0])) {  // a dessert, straight from its case
+        Drag(PressPoint(*crate->gameObject()), customer);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// A base with fillings: served from the plate that holds it, or the next step on the plate it
+// is being built on (or on a free plate).
+bool KitchenBot::WorkOnFilledDish(const Ingredients& wanted, engine::Vec2 customer, Claims& claimed) {
+  const auto unclaimed = [&](const void* thing) { return !claimed.contains(thing); };
+  // A plate that holds it, or the plate it is being built on.
+  Plate* building = nullptr;
+  for (Plate* plate : Live(_seen->plates)) {
+    if (plate->_state != Plate::State::Busy || !plate->_food || !unclaimed(plate)) continue;
+    const Ingredients made = plate->_food->Ingredients();
+    if (made == wanted) {
+      Drag(PressPoint(*plate->_food->gameObject()), customer);
+      return true;
+    }
+    if (!building && StartsWith(wanted, made)) building = plate;
+  }
+  if (!building) {
+    for (Plate* plate : Live(_seen->plates))
+      if (plate->_state == Plate::State::Free && unclaimed(plate))
+        if (Container* crate = _seen->CrateOf(wanted[0])) {
+          Drag(PressPoint(*crate->gameObject()), DropPoint(*plate));
+          return true;
+        }
+    return false;
+  }
+  claimed.insert(building);
+  const Ingredient next = wanted[building->_food->Ingredients().size()];
+  if (_seen->IsMeat(next)) {
+    Griddle* cooking = nullptr;
+    for (Griddle* unit : Live(_seen->griddles))
+      if (unit->_food && unclaimed(unit) && unit->_food->Ingredients() == Ingredients{next} &&
+          !Cooked(*unit->_food, StateCookable::Burnt)) {
+        cooking = unit;
+        if (Cooked(*unit->_food, StateCookable::Сooked)) break;
+      }
+    if (cooking) {
+      claimed.insert(cooking);
+      if (!Cooked(*cooking->_food, StateCookable::Сooked)) return false;
+      if (Mistake()) {  // lifted late
+        _wait = kLateLiftFrames;
+        return true;
+      }
+      Drag(PressPoint(*cooking->_food->gameObject()), DropPoint(*building));
+      return true;
+    }
+    for (Griddle* unit : Live(_seen->griddles))
+      if (unit->_state == Griddle::State::Free && !unit->_food && unclaimed(unit))
+        if (Container* crate = _seen->CrateOf(next)) {
+          Drag(PressPoint(*crate->gameObject()), DropPoint(*unit));
+          return true;
+        }
+    return false;
+  }
+  Container* crate = _seen->CrateOf(next);
+  if (Mistake()) {  // a wrong filling
+    std::vector<Container*> others;
+    for (Container* c : Live(_seen->crates))
+      if (c->Interactive() && c != crate && c->_foodTemplate &&
+          c->_foodTemplate->FoodType() == FoodType::ExtraFilling)
+        others.push_back(c);
+    if (!others.empty())
+      crate = others[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(others.size())))];
+  }
+  if (crate) {
+    Drag(PressPoint(*crate->gameObject()), DropPoint(*building));
+    return true;
+  }
+  return false;
+}
+
+// Coffee from a machine, a mixed drink from a cup holder; else a tap to make one.
+bool KitchenBot::WorkOnDrink(const Ingredients& wanted, engine::Vec2 customer, Claims& claimed) {
+  const auto unclaimed = [&](const void* thing) { return !claimed.contains(thing); };
+  for (CoffeeMachine* machine : Live(_seen->coffeeMachines))
+    if (machine->_coffee && machine->_state == CoffeeMachine::State::Full && unclaimed(machine) &&
+        machine->_coffee->Ingredients() == wanted) {
+      Drag(PressPoint(*machine->_coffee->gameObject()), customer);
+      return true;
+    }
+  for (CupPlate* holder : Live(_seen->cupHolders))
+    if (holder->_cup && unclaimed(holder) && holder->_cup->Ingredients() == wanted) {
+      Drag(PressPoint(*holder->_cup->gameObject()), customer);
+      return true;
+    }
+  // A drink being made for this dish is on its way.
+  for (CoffeeMachine* machine : Live(_seen->coffeeMachines))
+    if (wanted[0] == Ingredient::Coffee && machine->_state == CoffeeMachine::State::Work && unclaimed(machine)) {
+      claimed.insert(machine);
+      return false;
+    }
+  for (Mixer* mixer : Live(_seen->mixers))
+    if (wanted[0] != Ingredient::Coffee && mixer->_state == Mixer::State::Work && unclaimed(mixer)) {
+      claimed.insert(mixer);
+      return false;
+    }
+  if (wanted[0] == Ingredient::Coffee) {
+    for (CoffeeMachine* machine : Live(_seen->coffeeMachines))
+      if (machine->Interactive && machine->_state == CoffeeMachine::State::Free) {
+        Tap(PressPoint(*machine->gameObject()));
+        return true;
+      }
+  } else if (Mixer* mixer = First(_seen->mixers); InPlay(mixer) && mixer->Interactive &&
+                                                              mixer->_state == Mixer::State::Free) {
+    Tap(PressPoint(*mixer->gameObject()));
+    return true;
+  }
+  return false;
+}
+
+// A plate whose food no customer is waiting for (a wrong filling) goes to the bin.
+bool KitchenBot::ClearStrayPlates() {
+  TrashCan* bin = First(_seen->bins);
+  if (!InPlay(bin)) return false;
+  std::vector<Ingredients> orders;
+  for (Hero* hero : Live(_seen->heroes))
+    if (hero->_state != Hero::HeroState::Exit)
+      for (const engine::Ref<Food>& dish : hero->Order())
+        if (dish) orders.push_back(dish->Ingredients());
+  for (Plate* plate : Live(_seen->plates)) {
+    if (plate->_state != Plate::State::Busy || !plate->_food) continue;
+    const Ingredients made = plate->_food->Ingredients();
+    const bool wanted = std::any_of(orders.begin(), orders.end(),
+                                    [&](const Ingredients& order) { return StartsWith(order, made); });
+    if (!wanted) {
+      Drag(PressPoint(*plate->_food->gameObject()), DropPoint(*bin));
+      return true;
+    }
+  }
+  return false;
+}
+
+void KitchenBot::Tap(engine::Vec2 world) { TapScreen(ToScreen(world)); }
+
+void KitchenBot::TapScreen(engine::Vec2 screen) {
+  _gesture.push_back({screen, true});
+  _gesture.push_back({screen, false});
+  ++_gestures;
+}
+
+void KitchenBot::Drag(engine::Vec2 from, engine::Vec2 to) {
+  _gesture.push_back({ToScreen(from), true});
+  for (int i = 1; i <= kDragMoves; ++i) {
+    const float f = static_cast<float>(i) / kDragMoves;
+    _gesture.push_back({ToScreen({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f}), true});
+  }
+  _gesture.push_back({ToScreen(to), false});
+  ++_gestures;
+}
+
+}  // namespace bot

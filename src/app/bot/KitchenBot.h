@@ -1,0 +1,74 @@
+#pragma once
+// KitchenBot: a player in the café's kitchen who uses nothing but the pointer.
+//
+// Call Tick() once before every frame. The bot looks at the scene as a player sees it (the
+// customers' orders, what lies on the plates and the griddle, the machines, the open window) and
+// plays one gesture at a time: a tap (press, release) or a drag (press, a few moves, release),
+// one pointer position per frame through engine::Input::SetPointer, in screen coordinates of
+// the main camera. Between two gestures it waits for its reaction time.
+//
+// What it does, first match wins: taps the play button of an open window; throws burnt food in
+// the bin; taps a paying customer; for each waiting customer's dish, serves the plate or machine
+// that holds it, or takes the next step towards it (a base from its crate onto a free plate, the
+// meat from its crate onto a free griddle unit and, once cooked, onto the plate, the fillings in
+// the order shown, a tap on the coffee machine or the mixer, a dessert straight from its case);
+// throws away plates that match no order.
+//
+// Skill (0 .. 1): the reaction time grows from 4 frames at 1 to 180 (3 s) at 0; mistakes (a wrong
+// filling, lifting the meat 1.5 s late) happen with chance 0.5 * (1 - skill) per step. The mistakes
+// draw from the shared generator, so a seeded run repeats.
+#include <deque>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "data/FoodEnums.h"
+#include "platform/Vec.h"
+
+namespace bot {
+
+class KitchenBot {
+ public:
+  explicit KitchenBot(float skill);
+  ~KitchenBot();
+
+  void Tick();
+
+  // True while a gesture is being played (the pointer is in use).
+  bool Busy() const { return !_gesture.empty(); }
+  // Gestures played so far (taps and drags).
+  int Gestures() const { return _gestures; }
+
+ private:
+  struct PointerFrame {
+    engine::Vec2 screen;
+    bool pressed;
+  };
+
+  bool Plan();
+  bool TapWindowButton();
+  bool ThrowBurnt();
+  bool TakePayment();
+  using Claims = std::set<const void*>;  // stations already counted for a dish this look
+
+  bool WorkOnOrders();
+  bool WorkOnFilledDish(const std::vector<Ingredient>& wanted, engine::Vec2 customer, Claims& claimed);
+  bool WorkOnDrink(const std::vector<Ingredient>& wanted, engine::Vec2 customer, Claims& claimed);
+  bool ClearStrayPlates();
+
+  void Tap(engine::Vec2 world);
+  void Drag(engine::Vec2 from, engine::Vec2 to);
+  void TapScreen(engine::Vec2 screen);
+  bool Mistake();
+
+  struct Seen;
+
+  float _skill;
+  int _reactionFrames;
+  int _wait = 0;
+  int _gestures = 0;
+  std::deque<PointerFrame> _gesture;
+  std::unique_ptr<Seen> _seen;
+};
+
+}  // namespace bot

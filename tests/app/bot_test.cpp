@@ -1,0 +1,168 @@
+// The balance bot plays café 0's real scene with the pointer: the days it wins, the days a weak
+// player loses, the lines it prints, and its command-line options.
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "app/bot/BotRun.h"
+#include "app/bot/DayReport.h"
+#include "app/lib/CommandLine.h"
+#include "app/lib/Startup.h"
+#include "data/Game.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Screen.h"
+#include "support/HeadlessFixture.h"
+
+namespace {
+
+class BotTest : public HeadlessTest {
+ protected:
+  // A fresh game at café 0's `level`, played by the bot for `days` days at `skill`.
+  std::vector<bot::DayReport> Play(int level, int days, float skill, std::uint32_t seed = 1) {
+    engine::Reset();
+    engine::Resources::SetRoot(CAFE_ASSETS_DIR);
+    engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+    engine::Random::Seed(seed);
+    app::AddStartupHooks();
+    engine::Engine::Boot(app::kStartScene);
+    Game::Player().Restaurants.at(0).Level = level;
+    std::vector<bot::DayReport> reports;
+    bot::BotOptions options;
+    options.days = days;
+    options.skill = skill;
+    options.restaurant = 0;
+    const bot::BotResult result =
+        bot::PlayDays(options, [&](const bot::DayReport& day) { reports.push_back(day); });
+    EXPECT_EQ(result.error, "");
+    EXPECT_EQ(result.daysPlayed, days);
+    return reports;
+  }
+
+  static int Lost(const std::vector<bot::DayReport>& days) {
+    int lost = 0;
+    for (const auto& day : days) lost += day.lost;
+    return lost;
+  }
+  static int Served(const std::vector<bot::DayReport>& days) {
+    int served = 0;
+    for (const auto& day : days) served += day.served;
+    return served;
+  }
+};
+
+TEST_F(BotTest, AtFullSkillWinsTheFirstOrdinaryDaysWithoutLosingACustomer) {
+  const auto days = Play(1, 2, 1.f);
+  ASSERT_EQ(days.size(), 2u);
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(days[i].restaurant, 0);
+    EXPECT_EQ(days[i].lost, 0);
+    EXPECT_GT(days[i].served, 3);
+    EXPECT_GT(days[i].coins, 0);
+    EXPECT_EQ(days[i].level, 2 + static_cast<int>(i)) << "a day won raises the level";
+    EXPECT_EQ(days[i].pow, 0);
+  }
+  EXPECT_EQ(days[1].day, days[0].day + 1);
+  EXPECT_EQ(Game::Player().Restaurants.at(0).Level, 3);
+}
+
+TEST_F(BotTest, AWeakPlayerServesFewerAndLosesMore) {
+  const auto strong = Play(1, 4, 1.f);
+  const auto weak = Play(1, 4, 0.f);
+  EXPECT_EQ(Lost(strong), 0);
+  EXPECT_GT(Lost(weak), Lost(strong));
+  EXPECT_LT(Served(weak), Served(strong));
+  EXPECT_LT(weak.back().level, strong.back().level);
+}
+
+TEST_F(BotTest, TheSameSeedPlaysTheSameDays) {
+  const auto first = Play(1, 1, 0.5f, 7);
+  const auto second = Play(1, 1, 0.5f, 7);
+  ASSERT_EQ(first.size(), 1u);
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(bot::ToJsonLine(first[0]), bot::ToJsonLine(second[0]));
+}
+
+TEST_F(BotTest, EachDayIsOneJsonLineWithItsFields) {
+  const auto days = Play(1, 1, 1.f);
+  ASSERT_EQ(days.size(), 1u);
+  const std::string line = bot::ToJsonLine(days[0]);
+  EXPECT_EQ(line.find('\n'), std::string::npos);
+  const auto parsed = nlohmann::ordered_json::parse(line);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : parsed.items()) keys.push_back(key);
+  EXPECT_THAT(keys, ::testing::ElementsAre("restaurant", "day", "level", "coins", "tips", "served",
+                                           "lost", "pow"));
+  EXPECT_EQ(parsed["day"], days[0].day);
+  EXPECT_EQ(parsed["level"], days[0].level);
+  EXPECT_EQ(parsed["coins"], days[0].coins);
+  EXPECT_EQ(parsed["tips"], days[0].tips);
+  EXPECT_EQ(parsed["served"], days[0].served);
+  EXPECT_EQ(parsed["lost"], days[0].lost);
+  EXPECT_EQ(parsed["pow"], days[0].pow);
+}
+
+TEST_F(BotTest, ACafeTheGameLacksIsRefusedBeforeAnyDay) {
+  engine::Resources::SetRoot(CAFE_ASSETS_DIR);
+  app::AddStartupHooks();
+  engine::Engine::Boot(app::kStartScene);
+  bot::BotOptions options;
+  options.restaurant = 7;
+  int days = 0;
+  const bot::BotResult result = bot::PlayDays(options, [&](const bot::DayReport&) { ++days; });
+  EXPECT_EQ(result.error, "bot: there is no restaurant 7 (the game has 1)");
+  EXPECT_EQ(result.daysPlayed, 0);
+  EXPECT_EQ(days, 0);
+  EXPECT_EQ(Game::IndexLastRestaurant(), 0) << "the saved choice of café is kept";
+}
+
+TEST(BotReport, NegativeExponentAndLargeTipsKeepTheirValues) {
+  bot::DayReport report{3, 12, 9, 1234, 4000000000u, 8, 2, -3};
+  EXPECT_EQ(bot::ToJsonLine(report),
+            R"({"restaurant":3,"day":12,"level":9,"coins":1234,"tips":4000000000,"served":8,"lost":2,"pow":-3})");
+}
+
+// --- the command line ----------------------------------------------------------------------------
+
+TEST(BotCommandLine, ReadsTheBotsOptions) {
+  app::Options options;
+  std::string error;
+  ASSERT_TRUE(app::ParseCommandLine({"--headless", "--bot", "--days", "100", "--restaurant", "2",
+                                     "--skill", "0.25"},
+                                    options, error))
+      << error;
+  EXPECT_TRUE(options.bot);
+  EXPECT_EQ(options.botDays, 100);
+  EXPECT_EQ(options.botRestaurant, 2);
+  EXPECT_FLOAT_EQ(options.botSkill, 0.25f);
+}
+
+struct BadBotLine {
+  std::vector<std::string> args;
+  const char* message;
+};
+
+TEST(BotCommandLine, RefusesBadOptionsWithAMessage) {
+  const BadBotLine cases[] = {
+      {{"--bot", "--days", "2"}, "--bot plays headless: add --headless"},
+      {{"--headless", "--bot", "--days", "0"}, "--days needs a whole number >= 1, not \"0\""},
+      {{"--headless", "--bot", "--restaurant", "-1"}, "--restaurant needs a whole number >= 0, not \"-1\""},
+      {{"--headless", "--bot", "--skill", "1.5"}, "--skill needs a number from 0 to 1, not \"1.5\""},
+      {{"--headless", "--bot", "--skill", "nan"}, "--skill needs a number from 0 to 1, not \"nan\""},
+      {{"--headless", "--bot", "--frames", "10"}, "--frames cannot go with --bot"},
+      {{"--headless", "--bot", "--days"}, "--days needs a value"},
+  };
+  for (const BadBotLine& c : cases) {
+    app::Options options;
+    std::string error;
+    EXPECT_FALSE(app::ParseCommandLine(c.args, options, error)) << c.message;
+    EXPECT_EQ(error, c.message);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,606 @@
+// Café 0's working day as the game ships it: the real scenes (narrow and wide), prefabs and
+// Game.json, started as the game starts them and played with the pointer, from the start window
+// to the results and on to the next scene.
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "audio/AudioController.h"
+#include "core/events/NotifierEvents.h"
+#include "data/FoodEnums.h"
+#include "data/Game.h"
+#include "day/IngameProcessController.h"
+#include "day/Pause.h"
+#include "day/TaskWindow.h"
+#include "day/customers/Hero.h"
+#include "day/generation/HeroesGenerator.h"
+#include "day/statistics/EndDay.h"
+#include "day/statistics/LevelStatistic.h"
+#include "kitchen/TrashCan.h"
+#include "kitchen/food/FoodSimpleCookable.h"
+#include "kitchen/food/FoodWithFilling.h"
+#include "kitchen/griddle/Griddle.h"
+#include "kitchen/machines/CoffeeMachine.h"
+#include "kitchen/machines/Mixer.h"
+#include "kitchen/plates/CupPlate.h"
+#include "kitchen/plates/Plate.h"
+#include "kitchen/storage/Container.h"
+#include "platform/BoxCollider2D.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Prefs.h"
+#include "platform/Ref.h"
+#include "platform/Resources.h"
+#include "platform/SceneManager.h"
+#include "platform/Screen.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Time.h"
+#include "platform/headless/Headless.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "support/HeadlessFixture.h"
+
+namespace {
+
+using ::testing::IsEmpty;
+
+struct Variant {
+  const char* scene;
+  int width;  // the narrowest screen the variant is shown on
+  int height;
+};
+constexpr Variant kWide{"RestaurantS", 1280, 720};   // 16:9 and wider
+constexpr Variant kNarrow{"Restaurant", 1024, 768};  // 4:3 up to 16:9
+
+void PrintTo(const Variant& variant, std::ostream* os) { *os << variant.scene; }
+
+class CafeDayTest : public HeadlessTest {
+ protected:
+  static constexpr float kFrame = 1.f / 60.f;
+
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    engine::Resources::SetRoot(CAFE_ASSETS_DIR);
+    engine::Engine::AddBeforeSceneLoadHook([] { Game::Init(); });
+    engine::Engine::AddBeforeSceneLoadHook([this] {
+      RestaurantData& cafe = Game::Player().Restaurants.at(0);
+      // The day after the first one: no lesson, the coffee machine is new.
+      cafe.Level = 1;
+      cafe.DayNumber = 1;
+      cafe.TutorialDay = true;
+      if (prepare) prepare(cafe);
+    });
+    engine::Engine::AddBeforeSceneLoadHook([] { Core::NotifierEvents::Init(); });
+    engine::Engine::AddAfterSceneLoadHook([] { AudioController::Init(); });
+  }
+
+  void Enter(const Variant& variant) {
+    engine::Screen::SetSize(variant.width, variant.height);
+    engine::Engine::Boot(variant.scene);
+    Step();
+  }
+
+  std::function<void(RestaurantData&)> prepare;
+
+  static engine::GameObject* Object(const std::string& path) {
+    engine::GameObject* found = engine::GameObject::Find(path);
+    EXPECT_NE(found, nullptr) << path;
+    return found;
+  }
+  template <class T>
+  static T* Get(const std::string& path) {
+    engine::GameObject* found = Object(path);
+    return found ? found->GetComponent<T>() : nullptr;
+  }
+
+  // --- the pointer -----------------------------------------------------------------------------
+
+  static engine::Vec2 ScreenPoint(engine::Vec2 world) {
+    const engine::Vec3 at = engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0.f});
+    return {at.x, at.y};
+  }
+  // The middle of the collider the player presses.
+  static engine::Vec2 PressPoint(const engine::GameObject& object) {
+    const auto* box = object.GetComponent<engine::BoxCollider2D>();
+    const engine::Vec3 scale = object.lossyScale();
+    const engine::Vec2 offset = box ? box->offset : engine::Vec2{0.f, 0.f};
+    return {object.position().x + offset.x * scale.x, object.position().y + offset.y * scale.y};
+  }
+  void TapScreen(engine::Vec2 at) {
+    engine::headless::Pointer::Press(at.x, at.y);
+    Step();
+    engine::headless::Pointer::Release();
+    Step();
+  }
+  void Tap(const engine::GameObject& object) { TapScreen(ScreenPoint(PressPoint(object))); }
+  // A tap on the middle of an interface widget.
+  void TapWidget(const engine::GameObject& widget) {
+    const auto* rect = widget.GetComponent<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr) << widget.path();
+    const engine::ScreenRect r = rect->screenRect();
+    TapScreen({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+  }
+  void Drag(engine::Vec2 from, engine::Vec2 to) {
+    engine::Vec2 at = ScreenPoint(from);
+    engine::headless::Pointer::Press(at.x, at.y);
+    Step();
+    for (int i = 1; i <= 4; ++i) {
+      const float f = static_cast<float>(i) / 4.f;
+      at = ScreenPoint({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+      engine::headless::Pointer::Move(at.x, at.y);
+      Step();
+    }
+    engine::headless::Pointer::Release();
+    Step(3);
+  }
+
+  // --- the day -----------------------------------------------------------------------------
+
+  void FindTheDay() {
+    startWindow = Get<TaskWindow>("/Windows/Start Day Window");
+    results = Get<EndDay>("/Windows/Results Window");
+    generator = Get<HeroesGenerator>("/Day/Customers");
+    statistic = Get<LevelStatistic>("/Day/Statistics");
+    bars = Object("/Game Objects Canvas/Bars");
+  }
+
+  // Waits for the start window and taps its play button.
+  void StartTheDay() {
+    FindTheDay();
+    ASSERT_TRUE(startWindow && results && generator && statistic && bars);
+    StepSeconds(1.5f);
+    ASSERT_TRUE(startWindow->View());
+    TapWidget(*Object("/Windows/Start Day Window/ViewMark/Play"));
+  }
+
+  std::vector<Hero*> Customers(Hero::HeroState state) const {
+    std::vector<Hero*> found;
+    for (const auto& spot : generator->_standPositions)
+      for (engine::GameObject* child : spot->children())
+        if (auto* hero = child->GetComponent<Hero>(); hero && hero->_state == state) found.push_back(hero);
+    return found;
+  }
+
+  template <class T>
+  static T* FreeUnit(const std::string& row) {
+    engine::GameObject* group = Object(row);
+    if (group == nullptr) return nullptr;
+    for (engine::GameObject* unit : group->children()) {
+      auto* station = unit->GetComponent<T>();
+      if (station && unit->activeInHierarchy() && station->_state == T::State::Free) return station;
+    }
+    return nullptr;
+  }
+
+  // Steps until `ready` holds (at most `limit` seconds); false when it never did.
+  bool StepUntil(const std::function<bool()>& ready, float limit) {
+    for (float waited = 0.f; waited < limit; waited += kFrame) {
+      if (ready()) return true;
+      Step();
+    }
+    return ready();
+  }
+
+  // --- a player ------------------------------------------------------------------------------
+
+  static bool Cooks(Ingredient part) { return part == Ingredient::Sausage || part == Ingredient::Cutlet; }
+  static std::string Storage(Ingredient food) { return "/Kitchen/Storages/" + std::string(EnumName(food)); }
+  void Act() {
+    if (pace > 0.f) StepSeconds(pace);
+  }
+  void DragTo(const engine::GameObject& food, engine::Vec2 to) {
+    Drag(PressPoint(food), to);
+    Act();
+  }
+
+  // One dish of an order on its way: the plate and griddles it took, or the machine.
+  struct Dish {
+    std::vector<Ingredient> parts;
+    ::FoodType type = ::FoodType::Base;
+    engine::Ref<Plate> plate;
+    std::vector<engine::Ref<Food>> meats;  // on the griddle, in the order of the parts
+    engine::Ref<CoffeeMachine> machine;
+    bool mixed = false;
+  };
+
+  // Starts a dish: a bun on a free plate and its meat on the griddle, a cup in the coffee machine
+  // or the mixer. False when the kitchen has no room for it now.
+  bool Start(Dish& dish) {
+    if (dish.type == ::FoodType::Base) {
+      dish.plate = FreeUnit<Plate>("/Kitchen/Plates");
+      std::vector<Griddle*> griddles;
+      for (Ingredient part : dish.parts) {
+        if (!Cooks(part)) continue;
+        Griddle* griddle = FreeUnit<Griddle>("/Kitchen/Griddle");
+        if (griddle == nullptr || std::count(griddles.begin(), griddles.end(), griddle) > 0) return false;
+        griddles.push_back(griddle);
+      }
+      if (!dish.plate || dish.parts.empty() || dish.parts.front() != Ingredient::Bun) return false;
+      std::size_t next = 0;
+      for (Ingredient part : dish.parts) {
+        if (!Cooks(part)) continue;
+        Griddle* griddle = griddles[next++];
+        DragTo(*Object(Storage(part)), griddle->_place.center());
+        dish.meats.push_back(griddle->_food);
+      }
+      DragTo(*Object(Storage(Ingredient::Bun)), dish.plate->_place.center());
+      return dish.plate->_state == Plate::State::Busy;
+    }
+    if (dish.parts == std::vector<Ingredient>{Ingredient::Coffee}) {
+      dish.machine = FreeUnit<CoffeeMachine>("/Kitchen/Coffee Machines");
+      if (!dish.machine) return false;
+      Tap(*dish.machine->gameObject());
+      Act();
+      return dish.machine->_state == CoffeeMachine::State::Work;
+    }
+    if (dish.type == ::FoodType::Drink) {
+      auto* mixer = Get<Mixer>("/Kitchen/Mixer");
+      if (mixer == nullptr || mixer->_state != Mixer::State::Free || FreeHolder() == nullptr) return false;
+      Tap(*mixer->gameObject());
+      Act();
+      dish.mixed = true;
+      return mixer->_state == Mixer::State::Work;
+    }
+    return true;  // a dessert waits in its case
+  }
+
+  static CupPlate* FreeHolder() {
+    for (CupPlate* holder : engine::FindObjectsOfType<CupPlate>())
+      if (holder->IsFree()) return holder;
+    return nullptr;
+  }
+  static Food* PouredCup() {
+    for (CupPlate* holder : engine::FindObjectsOfType<CupPlate>())
+      if (holder->_cup) return holder->_cup.get();
+    return nullptr;
+  }
+
+  bool Ready(const Dish& dish) const {
+    for (const auto& meat : dish.meats)
+      if (!meat || dynamic_cast<ICookable*>(meat.get())->State() != StateCookable::Сooked) return false;
+    if (dish.machine && dish.machine->_state != CoffeeMachine::State::Full) return false;
+    return !dish.mixed || PouredCup() != nullptr;
+  }
+
+  // Finishes a started dish and hands it to `guest`, or throws it away when the guest has gone.
+  void Finish(Dish& dish, const engine::Ref<Hero>& guest) {
+    engine::Ref<Food> food;
+    const engine::Vec2 trash = Get<TrashCan>("/Kitchen/Trash Can")->_place.center();
+    if (dish.type == ::FoodType::Base) {
+      // A slow hand lets meat burn: it goes to the trash with its bun, the dish is made again.
+      const bool burnt = std::any_of(dish.meats.begin(), dish.meats.end(), [](const engine::Ref<Food>& meat) {
+        return !meat || dynamic_cast<ICookable*>(meat.get())->State() != StateCookable::Сooked;
+      });
+      if (burnt) {
+        for (const auto& meat : dish.meats)
+          if (meat) DragTo(*meat->gameObject(), trash);
+        if (dish.plate->_food) DragTo(*dish.plate->_food->gameObject(), trash);
+        return;
+      }
+      std::size_t next = 0;
+      for (std::size_t i = 1; i < dish.parts.size(); ++i) {
+        if (Cooks(dish.parts[i])) DragTo(*dish.meats.at(next++)->gameObject(), dish.plate->_place.center());
+        else DragTo(*Object(Storage(dish.parts[i])), dish.plate->_place.center());
+      }
+      // The last customer may have run out of patience meanwhile: then the day is over.
+      if (results->View()) return;
+      food = dish.plate->_food;
+      ASSERT_TRUE(food);
+      EXPECT_EQ(food->Ingredients(), dish.parts) << "the dish came out different from the order";
+    } else if (dish.machine) {
+      food = dish.machine->_coffee;
+    } else if (dish.mixed) {
+      food = PouredCup();
+    }
+    const bool seated = guest && guest->_state == Hero::HeroState::Wait;
+    if (food) {
+      DragTo(*food->gameObject(), seated ? guest->_place.center() : trash);
+      EXPECT_FALSE(seated && food && guest && guest->_state == Hero::HeroState::Wait)
+          << "the customer did not take its dish";
+      return;
+    }
+    // A dessert comes from its case (a served dish gives the customer patience back); an empty
+    // case refills in a while.
+    for (int tries = 0; tries < 20 && seated; ++tries) {
+      const float patience = guest->_timeWait;
+      DragTo(*Object(Storage(dish.parts.front())), guest->_place.center());
+      if (!guest || guest->_timeWait > patience || guest->_state != Hero::HeroState::Wait) return;
+      StepSeconds(0.5f);
+    }
+  }
+
+  // Makes what `guest` shows in its bubble, as a player does, everything that can cook at once:
+  // a bun on a plate, its meat on the griddle and its toppings from their crates; a coffee from
+  // the machine, a drink from the mixer, a dessert from its case.
+  void Serve(Hero& guest) {
+    const engine::Ref<Hero> customer(&guest);
+    std::vector<Dish> dishes;
+    for (const auto& shown : guest.Order()) {
+      Dish& dish = dishes.emplace_back();
+      dish.parts = shown->Ingredients();
+      dish.type = shown->FoodType();
+    }
+    ASSERT_FALSE(dishes.empty()) << "an empty order";
+    // What cooks goes first, so that nothing burns while a dessert is fetched.
+    std::stable_partition(dishes.begin(), dishes.end(), [](const Dish& d) { return d.type != ::FoodType::Dessert; });
+    std::vector<Dish*> started;
+    for (Dish& dish : dishes)
+      if (Start(dish)) started.push_back(&dish);
+    // The day ends (and the game stands still) once the clock is out and the last customer gone.
+    const auto ready = [&] { return std::all_of(started.begin(), started.end(), [&](Dish* d) { return Ready(*d); }); };
+    StepUntil([&] { return ready() || results->View(); }, 20.f);
+    if (results->View()) return;
+    ASSERT_TRUE(ready()) << "the kitchen did not make the dishes";
+    for (Dish* dish : started) {
+      Finish(*dish, customer);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+    if (started.empty()) Step();
+  }
+
+  struct Tally {
+    int served = 0;
+    int price = 0;  // the orders' prices, as the customers asked for them
+    int mostBars = 0;
+  };
+
+  // The seated customer to serve next: the least patient one, or the first to come.
+  Hero* NextGuest() const {
+    const auto seated = Customers(Hero::HeroState::Wait);
+    if (seated.empty()) return nullptr;
+    if (firstComeFirstServed) return seated.front();
+    return *std::min_element(seated.begin(), seated.end(), [](Hero* a, Hero* b) { return a->Mood() < b->Mood(); });
+  }
+
+  // Plays until the results window shows: every paying customer is tapped, every seated one
+  // served. A day of café 0 lasts a few minutes at most.
+  Tally PlayTheDay() {
+    Tally tally;
+    for (float played = 0.f; played < 600.f && !results->View();) {
+      if (const auto paying = Customers(Hero::HeroState::Pay); !paying.empty()) {
+        tally.price += paying.front()->_payCoinsCount;
+        ++tally.served;
+        Tap(*paying.front()->gameObject());
+        EXPECT_NE(paying.front()->_state, Hero::HeroState::Pay) << "the tap was not taken";
+        Act();
+        continue;
+      }
+      // Every seated customer has its patience bar under the bar canvas.
+      EXPECT_EQ(bars->children().size(), Customers(Hero::HeroState::Wait).size());
+      tally.mostBars = std::max(tally.mostBars, static_cast<int>(bars->children().size()));
+      if (Hero* guest = NextGuest()) {
+        Serve(*guest);
+        if (::testing::Test::HasFatalFailure()) return tally;
+        continue;
+      }
+      Step();
+      played += kFrame;
+    }
+    return tally;
+  }
+
+  // Seconds the player takes after each tap or drag, and whom it serves first.
+  float pace = 0.f;
+  bool firstComeFirstServed = false;
+
+  static nlohmann::json SavedCafe() {
+    const nlohmann::json saved = nlohmann::json::parse(engine::Prefs::GetString("PlayerData", "{}"));
+    return saved.at("Restaurants").at(0);
+  }
+
+  TaskWindow* startWindow = nullptr;
+  EndDay* results = nullptr;
+  HeroesGenerator* generator = nullptr;
+  LevelStatistic* statistic = nullptr;
+  engine::GameObject* bars = nullptr;
+};
+
+class BothVariants : public CafeDayTest, public ::testing::WithParamInterface<Variant> {};
+
+// The day's scene holds what the day needs, laid out where the player can reach it.
+TEST_P(BothVariants, LoadsWithEveryPartOfTheDayAndNoErrorOrWarning) {
+  Enter(GetParam());
+  FindTheDay();
+  ASSERT_TRUE(startWindow && results && generator && statistic && bars);
+  EXPECT_EQ(Object("/Game Objects Canvas")->GetChild(1), bars);
+  EXPECT_EQ(engine::GameObject::Find("/Curtain Opener"), nullptr);
+
+  // Stand positions above the counter, left to right, inside the free stretch of the kitchen,
+  // and one template per stand position at least besides those still walking out.
+  const auto& spots = generator->_standPositions;
+  ASSERT_EQ(spots.size(), 3u);
+  const float kitchenY = Object("/Kitchen")->position().y;
+  for (std::size_t i = 0; i < spots.size(); ++i) {
+    const engine::Vec3 at = spots[i]->position();
+    EXPECT_GE(at.x, -3.9f + 1.f) << i;
+    EXPECT_LE(at.x, 5.4f - 1.f) << i;
+    EXPECT_GT(at.y - kitchenY, -0.3f) << i;
+    if (i > 0) {
+      EXPECT_GT(at.x, spots[i - 1]->position().x + 2.9f) << i;
+    }
+  }
+  const auto& templates = generator->_heroTemplates;
+  ASSERT_GE(templates.size(), 2 * spots.size());
+  std::set<std::string> names, looks;
+  for (std::size_t i = 0; i < templates.size(); ++i) {
+    const Hero* hero = templates[i].get();
+    ASSERT_NE(hero, nullptr) << i;
+    names.insert(hero->gameObject()->name());
+    EXPECT_EQ(hero->_spot, static_cast<int>(i % spots.size())) << hero->gameObject()->name();
+    ASSERT_TRUE(hero->_viewPlace && hero->_progressBar && hero->_barPosition && hero->_table && hero->_coin &&
+                hero->_glow && hero->_vip && hero->_anima && hero->_startPosition && hero->_clickCollider)
+        << hero->gameObject()->name();
+    EXPECT_NE(hero->_progressBar->GetChild(1), nullptr);
+    EXPECT_NE(hero->_progressBar->GetChild(1)->GetComponent<engine::RectTransform>(), nullptr);
+    EXPECT_GT(std::abs(hero->_startPosition->localPosition().x), 9.f);  // off the screen
+    looks.insert(hero->gameObject()->FindChild("Body")->GetComponent<engine::SpriteRenderer>()->sprite->name);
+  }
+  EXPECT_EQ(names.size(), templates.size());
+  EXPECT_EQ(looks.size(), templates.size());
+
+  // The start window is up and the curtain stays closed behind it until the day starts.
+  StepSeconds(1.5f);
+  EXPECT_TRUE(startWindow->View());
+  EXPECT_EQ(Get<engine::Animator>("/Curtain/Drapes")->CurrentState(), "Closed");
+  EXPECT_EQ(Get<engine::Text>("/Windows/Start Day Window/ViewMark/Ribbon/Title")->text, "Day №2");
+  EXPECT_EQ(Get<engine::Text>("/Windows/Start Day Window/ViewMark/Level")->text, "Level №2");
+  EXPECT_THAT(log.Texts(engine::LogLevel::Error), IsEmpty());
+  EXPECT_THAT(log.Texts(engine::LogLevel::Warning), IsEmpty());
+}
+
+// A whole ordinary day: the player taps play, the coffee is presented, and every customer gets
+// its hot dog and coffee by real drags and pays on a tap. The results window shows a won day and
+// the progress is saved with it.
+TEST_P(BothVariants, AWholeDayServedToTheLastCustomerEndsInAWonDay) {
+  Enter(GetParam());
+  const uint32_t coinsBefore = Game::Player().Money.Coins;
+  StartTheDay();
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  const Tally tally = PlayTheDay();
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  ASSERT_TRUE(results->View()) << "the day did not end";
+
+  EXPECT_GE(tally.served, 4);
+  EXPECT_GE(tally.mostBars, 1);
+  EXPECT_EQ(statistic->ClientsCount(), tally.served);
+  EXPECT_EQ(statistic->ClientsLeft(), 0);
+  EXPECT_EQ(statistic->Coins(), tally.price);
+  EXPECT_GT(statistic->Tips(), 0u);
+  const uint32_t earned = static_cast<uint32_t>(statistic->Coins()) + statistic->Tips();
+  EXPECT_EQ(Game::Player().Money.Coins, coinsBefore + earned);
+  EXPECT_EQ(engine::Time::timeScale(), 0.f);
+  EXPECT_THAT(bars->children(), IsEmpty());
+
+  // The window counts up to the day's numbers while the game stands still.
+  StepSeconds(6.f);
+  const std::string served = std::to_string(tally.served);
+  EXPECT_EQ(Get<engine::Text>("/Windows/Results Window/ViewMark/Rows/Clients/Value")->text, served + "/" + served);
+  EXPECT_EQ(Get<engine::Text>("/Windows/Results Window/ViewMark/Rows/Coins/Value")->text,
+            std::to_string(statistic->Coins()));
+  EXPECT_EQ(Get<engine::Text>("/Windows/Results Window/ViewMark/Rows/Tips/Value")->text,
+            std::to_string(statistic->Tips()));
+  EXPECT_EQ(Get<engine::Text>("/Windows/Results Window/ViewMark/Level/Badge/Value")->text, "3");
+  EXPECT_EQ(Get<engine::Text>("/Day Screen/Frame/Clients/Text")->text, served + "/" + served);
+
+  const nlohmann::json cafe = SavedCafe();
+  EXPECT_EQ(cafe.at("DayNumber"), 2);
+  EXPECT_EQ(cafe.at("Level"), 2);
+  EXPECT_EQ(cafe.at("Coints"), earned);
+  EXPECT_THAT(log.Texts(engine::LogLevel::Error), IsEmpty());
+  EXPECT_THAT(log.Texts(engine::LogLevel::Warning), IsEmpty());
+
+  // Home goes back to the menu.
+  TapWidget(*Object("/Windows/Results Window/ViewMark/Buttons/Home"));
+  StepSeconds(1.f);
+  EXPECT_TRUE(log.Contains("~CloseWnd"));
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Main");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cafe0, BothVariants, ::testing::Values(kWide, kNarrow));
+
+// Nobody serves: every customer runs out of patience and leaves, the bars go with them, the day
+// is lost (the café keeps its level) and the play button, now a replay button, starts the café's
+// scene again with the next day.
+TEST_F(CafeDayTest, ADayWithoutServiceIsLostAndReplayed) {
+  Enter(kWide);
+  StartTheDay();
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  ASSERT_TRUE(StepUntil([this] { return !Customers(Hero::HeroState::Wait).empty(); }, 30.f));
+  EXPECT_EQ(bars->children().size(), 1u);
+  ASSERT_TRUE(StepUntil([this] { return results->View(); }, 400.f));
+  EXPECT_GT(statistic->ClientsCount(), 0);
+  EXPECT_EQ(statistic->ClientsLeft(), statistic->ClientsCount());
+  EXPECT_EQ(statistic->Coins(), 0);
+  EXPECT_THAT(bars->children(), IsEmpty());
+  const nlohmann::json cafe = SavedCafe();
+  EXPECT_EQ(cafe.at("DayNumber"), 2);
+  EXPECT_EQ(cafe.at("Level"), 1);
+
+  StepSeconds(6.f);
+  engine::GameObject* play = Object("/Windows/Results Window/ViewMark/Buttons/Play");
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ(play->GetComponent<engine::Image>()->sprite->name, "button_retry");
+  EXPECT_THAT(log.Texts(engine::LogLevel::Error), IsEmpty());
+  TapWidget(*play);
+  StepSeconds(2.f);
+  EXPECT_TRUE(log.Contains("SceneSwitcher: Switch to RestaurantS. Start async load scene."));
+  FindTheDay();
+  StepSeconds(1.5f);
+  ASSERT_NE(startWindow, nullptr);
+  EXPECT_TRUE(startWindow->View());
+  EXPECT_EQ(Get<engine::Text>("/Windows/Start Day Window/ViewMark/Ribbon/Title")->text, "Day №3");
+}
+
+// The pause button stops the day and its window's buttons resume it or leave for the menu; a
+// left day counts as lost for the café's balance.
+TEST_F(CafeDayTest, PauseStopsTheDayAndLeadsBackToTheMenu) {
+  Enter(kNarrow);
+  StartTheDay();
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  StepSeconds(8.f);
+  auto* pause = Get<Pause>("/Windows/Pause Window");
+  ASSERT_NE(pause, nullptr);
+  const float before = generator->_dayTime;
+
+  TapWidget(*Object("/Day Screen/Frame/Pause"));
+  StepSeconds(1.f);
+  EXPECT_TRUE(pause->View());
+  EXPECT_EQ(engine::Time::timeScale(), 0.f);
+  EXPECT_FLOAT_EQ(generator->_dayTime, before - kFrame * 2) << "the clock ran while paused";
+
+  TapWidget(*Object("/Windows/Pause Window/ViewMark/Buttons/Resume"));
+  StepSeconds(1.f);
+  EXPECT_FALSE(pause->View());
+  EXPECT_EQ(engine::Time::timeScale(), 1.f);
+  EXPECT_LT(generator->_dayTime, before - 0.9f);
+
+  const int pow = Game::Player().AdaptiveBalansPrersonal(0).pow;
+  TapWidget(*Object("/Day Screen/Frame/Pause"));
+  StepSeconds(0.5f);
+  TapWidget(*Object("/Windows/Pause Window/ViewMark/Buttons/Menu"));
+  EXPECT_EQ(Game::Player().AdaptiveBalansPrersonal(0).pow, pow - 1);
+  StepSeconds(2.f);
+  EXPECT_TRUE(log.Contains("SceneSwitcher: Start switch to Main. Wait time = 1"));
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Main");
+}
+
+// SWEEP-BEGIN
+TEST_F(CafeDayTest, SWEEP) {
+  const char* env = std::getenv("SWEEP");
+  if (!env) GTEST_SKIP();
+  int level = 0, maxed = 0;
+  float p = 0;
+  int fifo = 0;
+  std::sscanf(env, "%d,%d,%f,%d", &level, &maxed, &p, &fifo);
+  prepare = [&](RestaurantData& cafe) {
+    cafe.Level = level;
+    cafe.DayNumber = level;
+    if (maxed)
+      for (const auto& item : Game::Config().Restaurants.at(0).Upgrades)
+        cafe.Levels.Set(item.UpgradeItem(), static_cast<int>(item.Levels.size()) - 1);
+  };
+  pace = p;
+  firstComeFirstServed = fifo;
+  Enter(kWide);
+  StartTheDay();
+  const Tally t = PlayTheDay();
+  float low = 9, sum = 0;
+  for (float m : statistic->_heroesMoods) { low = std::min(low, m); sum += m; }
+  std::printf("SWEEP level %2d max %d pace %.2f: customers %2d served %2d lost %d low %.2f avg %.2f coins %d tips %u bars %d\n",
+              level, maxed, p, statistic->ClientsCount(), t.served, statistic->ClientsLeft(), low,
+              statistic->ClientsCount() ? sum / statistic->ClientsCount() : 0.f, statistic->Coins(), statistic->Tips(), t.mostBars);
+}
+// SWEEP-END
+
+}  // namespace

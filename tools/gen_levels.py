@@ -7,16 +7,31 @@ file stays readable. Run it after changing the curves:
 
     python3 tools/gen_levels.py
 
-The curves: a day grows from 60 s to 120 s, customers come more often, order
-more and wait less; special visitors appear from level 10 (the bum) and 20 (the
-cat); VIPs from level 5. Level 0 is the gentle first day of a new player. The
-dessert stocks ("Rechargeables") grow from the desserts' FoodAccessDays on.
+The curves. Level 0 is a new player's first day: customers come every 7.5 to
+13 s, want one dish each and wait a full minute. Every level is a little harder
+than the one before: a day lasts 60 s growing to 120 s; customers come more
+often (2.6 to 4.8 s apart at level 49), order more (two dishes from level 4,
+three from 18, four from 36; at least two from 20, three from 40) and wait less
+(25 s at level 49), starting a little less patient. The pressure rises slowly at
+first and faster later (PRESSURE), so the first ten days are for learning the
+kitchen and the last ten ask for a quick hand and the upgrades. VIPs come from
+level 10, the bum from 10 and the cat from 20 (their scenes' spawners
+permitting). The dessert stocks ("Rechargeables") grow from the desserts'
+FoodAccessDays on.
+
+Checked with the balance bot (`cafe --headless --bot --skill S`) one day per
+level, four seeds each: a slow, error-prone player (skill 0.3) wins levels 0 to
+5, an average one (0.6) most days to about 20, a quick one (1) nearly every day
+to 40 with the starting kitchen and about half of the last ones.
 """
 import json
 import os
 import sys
 
 LEVEL_COUNT = 50
+VIP_FROM = 10
+# The pressure of a day grows slowly at first and faster later.
+PRESSURE = 1.6
 GAME_JSON = os.path.join(os.path.dirname(__file__), "..", "assets", "config", "Game.json")
 LINE_WIDTH = 100
 
@@ -36,24 +51,31 @@ def whole(a, b, i, **kw):
 
 
 def order_max(i):
-    return 1 if i < 3 else 2 if i < 15 else 3 if i < 35 else 4
+    """Most dishes an ordinary customer asks for (it orders each kind at most once, so the
+    kinds the café offers by then cap it too)."""
+    return 1 if i < 4 else 2 if i < 18 else 3 if i < 36 else 4
+
+
+def order_min(i):
+    """Fewest dishes an ordinary customer asks for."""
+    return 1 if i < 20 else 2 if i < 40 else 3
 
 
 def client(i):
     return {
         "CoinsPerFood": 10,
-        "MinDeley": curve(6.0, 2.5, i, ease=0.8, digits=1),
-        "MaxDeley": curve(11.0, 5.0, i, ease=0.8, digits=1),
-        "MinOrderSize": 1 if i < 30 else 2,
+        "MinDeley": curve(7.5, 2.6, i, ease=PRESSURE, digits=1),
+        "MaxDeley": curve(13.0, 4.8, i, ease=PRESSURE, digits=1),
+        "MinOrderSize": order_min(i),
         "MaxOrderSize": order_max(i),
-        "StartMoodMin": curve(0.95, 0.7, i),
-        "StartMoodMax": curve(1.0, 0.9, i),
+        "StartMoodMin": curve(1.0, 0.7, i, ease=PRESSURE),
+        "StartMoodMax": curve(1.0, 0.9, i, ease=PRESSURE),
         "MinTips": [0, 0.05, 0.1, 0.2],
         "MaxTips": [0.05, 0.1, 0.2, 0.3],
-        "FirstF": curve(0.2, 0.7, i),
+        "FirstF": curve(0.15, 0.6, i),
         "SecondF": curve(0.0, 0.5, i),
-        "HeroWaitTime": curve(45.0, 25.0, i, digits=1),
-        "PayWait": curve(12.0, 6.0, i, digits=1),
+        "HeroWaitTime": curve(60.0, 25.0, i, ease=PRESSURE, digits=1),
+        "PayWait": curve(15.0, 7.0, i, digits=1),
     }
 
 
@@ -115,12 +137,12 @@ def rechargeables(i, access):
 
 
 def vip_spawn(i):
-    if i < 5:
+    if i < VIP_FROM:
         return {"StartSpawnChanse": 0, "EndSpawnChanse": 0, "MaxCount": 0, "MoodChange": 1.0}
     return {
-        "StartSpawnChanse": curve(0.03, 0.12, i, first=5),
-        "EndSpawnChanse": curve(0.08, 0.2, i, first=5),
-        "MaxCount": whole(1, 3, i, first=5),
+        "StartSpawnChanse": curve(0.03, 0.12, i, first=VIP_FROM),
+        "EndSpawnChanse": curve(0.08, 0.2, i, first=VIP_FROM),
+        "MaxCount": whole(1, 3, i, first=VIP_FROM),
         "MoodChange": 0.9,
     }
 

@@ -6,8 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <set>
@@ -25,15 +23,12 @@
 #include "day/generation/HeroesGenerator.h"
 #include "day/statistics/EndDay.h"
 #include "day/statistics/LevelStatistic.h"
-#include "kitchen/TrashCan.h"
-#include "kitchen/food/FoodSimpleCookable.h"
-#include "kitchen/food/FoodWithFilling.h"
+#include "kitchen/food/ICookable.h"
 #include "kitchen/griddle/Griddle.h"
 #include "kitchen/machines/CoffeeMachine.h"
 #include "kitchen/machines/Mixer.h"
 #include "kitchen/plates/CupPlate.h"
 #include "kitchen/plates/Plate.h"
-#include "kitchen/storage/Container.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -196,15 +191,9 @@ class CafeDayTest : public HeadlessTest {
 
   static bool Cooks(Ingredient part) { return part == Ingredient::Sausage || part == Ingredient::Cutlet; }
   static std::string Storage(Ingredient food) { return "/Kitchen/Storages/" + std::string(EnumName(food)); }
-  void Act() {
-    if (pace > 0.f) StepSeconds(pace);
-  }
-  void DragTo(const engine::GameObject& food, engine::Vec2 to) {
-    Drag(PressPoint(food), to);
-    Act();
-  }
+  void DragTo(const engine::GameObject& food, engine::Vec2 to) { Drag(PressPoint(food), to); }
 
-  // One dish of an order on its way: the plate and griddles it took, or the machine.
+  // One dish of an order on its way: the plate and griddle units it took, or the machine.
   struct Dish {
     std::vector<Ingredient> parts;
     ::FoodType type = ::FoodType::Base;
@@ -214,8 +203,27 @@ class CafeDayTest : public HeadlessTest {
     bool mixed = false;
   };
 
-  // Starts a dish: a bun on a free plate and its meat on the griddle, a cup in the coffee machine
-  // or the mixer. False when the kitchen has no room for it now.
+  // What the player handed over, by kind.
+  struct Tally {
+    int served = 0;  // customers who paid
+    int price = 0;   // the prices of their orders, as they asked for them
+    int mostBars = 0;
+    int bases = 0, toppedBases = 0, coffees = 0, mixed = 0, desserts = 0;
+  };
+
+  static CupPlate* FreeHolder() {
+    for (CupPlate* holder : engine::FindObjectsOfType<CupPlate>())
+      if (holder->IsFree()) return holder;
+    return nullptr;
+  }
+  static Food* PouredCup() {
+    for (CupPlate* holder : engine::FindObjectsOfType<CupPlate>())
+      if (holder->_cup) return holder->_cup.get();
+    return nullptr;
+  }
+
+  // Starts a dish: its meat on the griddle and its bun on a free plate, a cup in the coffee
+  // machine or the mixer. False when the kitchen has no room for it now.
   bool Start(Dish& dish) {
     if (dish.type == ::FoodType::Base) {
       dish.plate = FreeUnit<Plate>("/Kitchen/Plates");
@@ -241,29 +249,16 @@ class CafeDayTest : public HeadlessTest {
       dish.machine = FreeUnit<CoffeeMachine>("/Kitchen/Coffee Machines");
       if (!dish.machine) return false;
       Tap(*dish.machine->gameObject());
-      Act();
       return dish.machine->_state == CoffeeMachine::State::Work;
     }
     if (dish.type == ::FoodType::Drink) {
       auto* mixer = Get<Mixer>("/Kitchen/Mixer");
       if (mixer == nullptr || mixer->_state != Mixer::State::Free || FreeHolder() == nullptr) return false;
       Tap(*mixer->gameObject());
-      Act();
       dish.mixed = true;
       return mixer->_state == Mixer::State::Work;
     }
     return true;  // a dessert waits in its case
-  }
-
-  static CupPlate* FreeHolder() {
-    for (CupPlate* holder : engine::FindObjectsOfType<CupPlate>())
-      if (holder->IsFree()) return holder;
-    return nullptr;
-  }
-  static Food* PouredCup() {
-    for (CupPlate* holder : engine::FindObjectsOfType<CupPlate>())
-      if (holder->_cup) return holder->_cup.get();
-    return nullptr;
   }
 
   bool Ready(const Dish& dish) const {
@@ -273,28 +268,15 @@ class CafeDayTest : public HeadlessTest {
     return !dish.mixed || PouredCup() != nullptr;
   }
 
-  // Finishes a started dish and hands it to `guest`, or throws it away when the guest has gone.
-  void Finish(Dish& dish, const engine::Ref<Hero>& guest) {
+  // Finishes a started dish (the meat and then the toppings onto the bun, in the order shown)
+  // and hands it to `guest`.
+  void Finish(Dish& dish, const engine::Ref<Hero>& guest, Tally& tally) {
     engine::Ref<Food> food;
-    const engine::Vec2 trash = Get<TrashCan>("/Kitchen/Trash Can")->_place.center();
     if (dish.type == ::FoodType::Base) {
-      // A slow hand lets meat burn: it goes to the trash with its bun, the dish is made again.
-      const bool burnt = std::any_of(dish.meats.begin(), dish.meats.end(), [](const engine::Ref<Food>& meat) {
-        return !meat || dynamic_cast<ICookable*>(meat.get())->State() != StateCookable::Сooked;
-      });
-      if (burnt) {
-        for (const auto& meat : dish.meats)
-          if (meat) DragTo(*meat->gameObject(), trash);
-        if (dish.plate->_food) DragTo(*dish.plate->_food->gameObject(), trash);
-        return;
-      }
-      std::size_t next = 0;
-      for (std::size_t i = 1; i < dish.parts.size(); ++i) {
+      for (std::size_t i = 1, next = 0; i < dish.parts.size(); ++i) {
         if (Cooks(dish.parts[i])) DragTo(*dish.meats.at(next++)->gameObject(), dish.plate->_place.center());
         else DragTo(*Object(Storage(dish.parts[i])), dish.plate->_place.center());
       }
-      // The last customer may have run out of patience meanwhile: then the day is over.
-      if (results->View()) return;
       food = dish.plate->_food;
       ASSERT_TRUE(food);
       EXPECT_EQ(food->Ingredients(), dish.parts) << "the dish came out different from the order";
@@ -303,27 +285,34 @@ class CafeDayTest : public HeadlessTest {
     } else if (dish.mixed) {
       food = PouredCup();
     }
-    const bool seated = guest && guest->_state == Hero::HeroState::Wait;
+    ASSERT_TRUE(guest && guest->_state == Hero::HeroState::Wait) << "the customer did not wait for its dish";
     if (food) {
-      DragTo(*food->gameObject(), seated ? guest->_place.center() : trash);
-      EXPECT_FALSE(seated && food && guest && guest->_state == Hero::HeroState::Wait)
-          << "the customer did not take its dish";
+      DragTo(*food->gameObject(), guest->_place.center());
+      ASSERT_FALSE(food) << "the customer did not take its dish";
+      tally.bases += dish.type == ::FoodType::Base;
+      tally.toppedBases += dish.type == ::FoodType::Base && dish.parts.size() > 2;
+      tally.coffees += dish.machine ? 1 : 0;
+      tally.mixed += dish.mixed;
       return;
     }
-    // A dessert comes from its case (a served dish gives the customer patience back); an empty
+    // A dessert comes from its case (a dish served gives the customer patience back); an empty
     // case refills in a while.
-    for (int tries = 0; tries < 20 && seated; ++tries) {
+    for (int tries = 0; tries < 20; ++tries) {
       const float patience = guest->_timeWait;
       DragTo(*Object(Storage(dish.parts.front())), guest->_place.center());
-      if (!guest || guest->_timeWait > patience || guest->_state != Hero::HeroState::Wait) return;
+      if (guest->_timeWait > patience) {
+        ++tally.desserts;
+        return;
+      }
       StepSeconds(0.5f);
     }
+    ADD_FAILURE() << "the dessert never reached the customer";
   }
 
-  // Makes what `guest` shows in its bubble, as a player does, everything that can cook at once:
+  // Makes what `guest` shows in its bubble as a player does, everything that cooks at once:
   // a bun on a plate, its meat on the griddle and its toppings from their crates; a coffee from
   // the machine, a drink from the mixer, a dessert from its case.
-  void Serve(Hero& guest) {
+  void Serve(Hero& guest, Tally& tally) {
     const engine::Ref<Hero> customer(&guest);
     std::vector<Dish> dishes;
     for (const auto& shown : guest.Order()) {
@@ -332,39 +321,21 @@ class CafeDayTest : public HeadlessTest {
       dish.type = shown->FoodType();
     }
     ASSERT_FALSE(dishes.empty()) << "an empty order";
-    // What cooks goes first, so that nothing burns while a dessert is fetched.
-    std::stable_partition(dishes.begin(), dishes.end(), [](const Dish& d) { return d.type != ::FoodType::Dessert; });
     std::vector<Dish*> started;
     for (Dish& dish : dishes)
       if (Start(dish)) started.push_back(&dish);
-    // The day ends (and the game stands still) once the clock is out and the last customer gone.
-    const auto ready = [&] { return std::all_of(started.begin(), started.end(), [&](Dish* d) { return Ready(*d); }); };
-    StepUntil([&] { return ready() || results->View(); }, 20.f);
-    if (results->View()) return;
-    ASSERT_TRUE(ready()) << "the kitchen did not make the dishes";
+    ASSERT_TRUE(StepUntil([&] { return std::all_of(started.begin(), started.end(), [&](Dish* d) { return Ready(*d); }); },
+                          20.f))
+        << "the kitchen did not make the dishes";
     for (Dish* dish : started) {
-      Finish(*dish, customer);
+      Finish(*dish, customer, tally);
       if (::testing::Test::HasFatalFailure()) return;
     }
     if (started.empty()) Step();
   }
 
-  struct Tally {
-    int served = 0;
-    int price = 0;  // the orders' prices, as the customers asked for them
-    int mostBars = 0;
-  };
-
-  // The seated customer to serve next: the least patient one, or the first to come.
-  Hero* NextGuest() const {
-    const auto seated = Customers(Hero::HeroState::Wait);
-    if (seated.empty()) return nullptr;
-    if (firstComeFirstServed) return seated.front();
-    return *std::min_element(seated.begin(), seated.end(), [](Hero* a, Hero* b) { return a->Mood() < b->Mood(); });
-  }
-
-  // Plays until the results window shows: every paying customer is tapped, every seated one
-  // served. A day of café 0 lasts a few minutes at most.
+  // Plays until the results window shows: every paying customer is tapped, the least patient
+  // seated one is served next. A day of café 0 lasts a few minutes at most.
   Tally PlayTheDay() {
     Tally tally;
     for (float played = 0.f; played < 600.f && !results->View();) {
@@ -373,14 +344,15 @@ class CafeDayTest : public HeadlessTest {
         ++tally.served;
         Tap(*paying.front()->gameObject());
         EXPECT_NE(paying.front()->_state, Hero::HeroState::Pay) << "the tap was not taken";
-        Act();
         continue;
       }
+      const auto seated = Customers(Hero::HeroState::Wait);
       // Every seated customer has its patience bar under the bar canvas.
-      EXPECT_EQ(bars->children().size(), Customers(Hero::HeroState::Wait).size());
+      EXPECT_EQ(bars->children().size(), seated.size());
       tally.mostBars = std::max(tally.mostBars, static_cast<int>(bars->children().size()));
-      if (Hero* guest = NextGuest()) {
-        Serve(*guest);
+      if (!seated.empty()) {
+        Serve(**std::min_element(seated.begin(), seated.end(), [](Hero* a, Hero* b) { return a->Mood() < b->Mood(); }),
+              tally);
         if (::testing::Test::HasFatalFailure()) return tally;
         continue;
       }
@@ -389,10 +361,6 @@ class CafeDayTest : public HeadlessTest {
     }
     return tally;
   }
-
-  // Seconds the player takes after each tap or drag, and whom it serves first.
-  float pace = 0.f;
-  bool firstComeFirstServed = false;
 
   static nlohmann::json SavedCafe() {
     const nlohmann::json saved = nlohmann::json::parse(engine::Prefs::GetString("PlayerData", "{}"));
@@ -472,6 +440,8 @@ TEST_P(BothVariants, AWholeDayServedToTheLastCustomerEndsInAWonDay) {
   ASSERT_TRUE(results->View()) << "the day did not end";
 
   EXPECT_GE(tally.served, 4);
+  EXPECT_GT(tally.bases, 0);
+  EXPECT_GT(tally.coffees, 0);
   EXPECT_GE(tally.mostBars, 1);
   EXPECT_EQ(statistic->ClientsCount(), tally.served);
   EXPECT_EQ(statistic->ClientsLeft(), 0);
@@ -508,6 +478,32 @@ TEST_P(BothVariants, AWholeDayServedToTheLastCustomerEndsInAWonDay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cafe0, BothVariants, ::testing::Values(kWide, kNarrow));
+
+// Once everything is on the menu (and the kitchen fully upgraded), every kind of order can be
+// made and served: burgers with their toppings, coffee, the mixer's drinks and the desserts.
+TEST_F(CafeDayTest, ALaterDayWithTheWholeMenuIsServedAndWon) {
+  prepare = [](RestaurantData& cafe) {
+    cafe.Level = 16;
+    cafe.DayNumber = 16;
+    for (const auto& item : Game::Config().Restaurants.at(0).Upgrades)
+      cafe.Levels.Set(item.UpgradeItem(), static_cast<int>(item.Levels.size()) - 1);
+  };
+  Enter(kWide);
+  StartTheDay();
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  const Tally tally = PlayTheDay();
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  ASSERT_TRUE(results->View()) << "the day did not end";
+  EXPECT_EQ(statistic->ClientsLeft(), 0);
+  EXPECT_EQ(statistic->ClientsCount(), tally.served);
+  EXPECT_EQ(statistic->Coins(), tally.price);
+  EXPECT_GT(tally.toppedBases, 0);
+  EXPECT_GT(tally.coffees, 0);
+  EXPECT_GT(tally.mixed, 0);
+  EXPECT_GT(tally.desserts, 0);
+  EXPECT_EQ(SavedCafe().at("Level"), 17);
+  EXPECT_THAT(log.Texts(engine::LogLevel::Error), IsEmpty());
+}
 
 // Nobody serves: every customer runs out of patience and leaves, the bars go with them, the day
 // is lost (the café keeps its level) and the play button, now a replay button, starts the café's
@@ -554,10 +550,12 @@ TEST_F(CafeDayTest, PauseStopsTheDayAndLeadsBackToTheMenu) {
   const float before = generator->_dayTime;
 
   TapWidget(*Object("/Day Screen/Frame/Pause"));
+  const float paused = generator->_dayTime;
   StepSeconds(1.f);
   EXPECT_TRUE(pause->View());
   EXPECT_EQ(engine::Time::timeScale(), 0.f);
-  EXPECT_FLOAT_EQ(generator->_dayTime, before - kFrame * 2) << "the clock ran while paused";
+  EXPECT_FLOAT_EQ(generator->_dayTime, paused) << "the clock ran while paused";
+  EXPECT_TRUE(Object("/Shadow/Dim")->activeSelf()) << "the day is not dimmed behind the pause";
 
   TapWidget(*Object("/Windows/Pause Window/ViewMark/Buttons/Resume"));
   StepSeconds(1.f);
@@ -575,32 +573,5 @@ TEST_F(CafeDayTest, PauseStopsTheDayAndLeadsBackToTheMenu) {
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Main");
 }
 
-// SWEEP-BEGIN
-TEST_F(CafeDayTest, SWEEP) {
-  const char* env = std::getenv("SWEEP");
-  if (!env) GTEST_SKIP();
-  int level = 0, maxed = 0;
-  float p = 0;
-  int fifo = 0;
-  std::sscanf(env, "%d,%d,%f,%d", &level, &maxed, &p, &fifo);
-  prepare = [&](RestaurantData& cafe) {
-    cafe.Level = level;
-    cafe.DayNumber = level;
-    if (maxed)
-      for (const auto& item : Game::Config().Restaurants.at(0).Upgrades)
-        cafe.Levels.Set(item.UpgradeItem(), static_cast<int>(item.Levels.size()) - 1);
-  };
-  pace = p;
-  firstComeFirstServed = fifo;
-  Enter(kWide);
-  StartTheDay();
-  const Tally t = PlayTheDay();
-  float low = 9, sum = 0;
-  for (float m : statistic->_heroesMoods) { low = std::min(low, m); sum += m; }
-  std::printf("SWEEP level %2d max %d pace %.2f: customers %2d served %2d lost %d low %.2f avg %.2f coins %d tips %u bars %d\n",
-              level, maxed, p, statistic->ClientsCount(), t.served, statistic->ClientsLeft(), low,
-              statistic->ClientsCount() ? sum / statistic->ClientsCount() : 0.f, statistic->Coins(), statistic->Tips(), t.mostBars);
-}
-// SWEEP-END
 
 }  // namespace

@@ -176,6 +176,7 @@ TutorialDay::Wait TutorialDay::Enter(State state) {
 void TutorialDay::StartWait(const Wait& wait) {
   if (wait.kind == Wait::Kind::None) return;
   if (wait.kind != Wait::Kind::Plain) ShowPointer(wait.target, wait.code);
+  _pointerWaits = wait.kind == Wait::Kind::Pointer;
   StartRoutine(WaitStap(wait, _generation));
 }
 

@@ -188,6 +188,8 @@ class TutorialDay : public engine::Component {
 
   // The hand shown now, or none.
   engine::GameObject* PointerView() const { return _pointerView.get(); }
+  // The hand shown now waits for the player (rather than showing something for a moment).
+  bool PointerWaitsForPlayer() const { return _pointerView && _pointerWaits; }
 
  protected:
   void OnDestroy() override;
@@ -273,6 +275,7 @@ class TutorialDay : public engine::Component {
 
   std::vector<std::function<void()>> _unfollow;
   engine::Ref<engine::GameObject> _pointerView;
+  bool _pointerWaits = false;
   // Renewed by every state entry, so that the wait of a state left meanwhile stops.
   unsigned _generation = 0;
 };

@@ -13,6 +13,7 @@
 #include "app/lib/Startup.h"
 #include "data/Game.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Screen.h"
@@ -69,6 +70,27 @@ TEST_F(BotTest, AtFullSkillWinsTheFirstOrdinaryDaysWithoutLosingACustomer) {
   }
   EXPECT_EQ(days[1].day, days[0].day + 1);
   EXPECT_EQ(Game::Player().Restaurants.at(0).Level, 3);
+}
+
+TEST_F(BotTest, ANewPlayerFollowsTheHandThroughTheFirstDayAndEveryLesson) {
+  engine::LogCapture log;
+  // The lesson day leaves the level at 0; the dessert arrives at level 9, on the eleventh day.
+  const auto days = Play(0, 11, 1.f);
+  ASSERT_EQ(days.size(), 11u);
+  EXPECT_EQ(log.Count("!TutoralDay!"), 1);
+  EXPECT_EQ(log.Count("!TutorialType.ExtraFilling!"), 1);
+  EXPECT_EQ(log.Count("!TutorialType.Mixer!"), 1);
+  EXPECT_EQ(log.Count("!TutorialType.Dessert!"), 1);
+  EXPECT_FALSE(log.Contains("TutorialDay:")) << "no lesson was skipped";
+  EXPECT_EQ(Lost(days), 0);
+  EXPECT_EQ(days[0].served, 1) << "the first day is the lesson's one customer";
+  const auto& cafe = Game::Player().Restaurants.at(0);
+  EXPECT_TRUE(cafe.TutorialDay);
+  EXPECT_EQ(cafe.Level, 10);
+  const auto& taught = Game::Player().Tutorial;
+  EXPECT_TRUE(taught.TutorialFoodTypeExist(FoodType::ExtraFilling));
+  EXPECT_TRUE(taught.TutorialFoodExist(Ingredient::Cup));
+  EXPECT_TRUE(taught.TutorialFoodTypeExist(FoodType::Dessert));
 }
 
 TEST_F(BotTest, AWeakPlayerServesFewerAndLosesMore) {

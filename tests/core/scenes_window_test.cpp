@@ -174,4 +174,13 @@ TEST_F(WindowTest, KnowsWhetherItIsInTheMenu) {
   EXPECT_FALSE(window.IsMenuScene());
 }
 
+TEST_F(WindowTest, IsAboutTheLastCafePlayedAndNeverOnePastTheList) {
+  Window& window = MakeWindow("Upgrades");
+  Game::Player().Restaurants.resize(2);
+  engine::Prefs::SetInt("LastRestaurantIndex", 1);
+  EXPECT_EQ(window.GetCurrentRestaurant(), 1);
+  engine::Prefs::SetInt("LastRestaurantIndex", 2);
+  EXPECT_EQ(window.GetCurrentRestaurant(), 1);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "app/bot/Aim.h"
 #include "day/IngameProcessController.h"
 #include "day/TaskWindow.h"
 #include "day/customers/Hero.h"
@@ -20,8 +21,6 @@
 #include "kitchen/plates/CupPlate.h"
 #include "kitchen/plates/Plate.h"
 #include "kitchen/storage/Container.h"
-#include "platform/BoxCollider2D.h"
-#include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
@@ -63,23 +62,6 @@ template <class T>
 T* First(const std::vector<engine::Ref<T>>& all) {
   const std::vector<T*> live = Live(all);
   return live.empty() ? nullptr : live.front();
-}
-
-// The middle of the collider a player presses.
-engine::Vec2 PressPoint(const engine::GameObject& object) {
-  const auto* box = object.GetComponent<engine::BoxCollider2D>();
-  const engine::Vec3 scale = object.lossyScale();
-  const engine::Vec2 offset = box ? box->offset : engine::Vec2{0.f, 0.f};
-  return {object.position().x + offset.x * scale.x, object.position().y + offset.y * scale.y};
-}
-
-engine::Vec2 DropPoint(const PlaceForDraggable& place) { return place._place.center(); }
-
-engine::Vec2 ToScreen(engine::Vec2 world) {
-  const engine::Camera* camera = engine::Camera::main();
-  if (!camera) return world;
-  const engine::Vec3 at = camera->WorldToScreenPoint({world.x, world.y, 0.f});
-  return {at.x, at.y};
 }
 
 bool StartsWith(const Ingredients& whole, const Ingredients& part) {
@@ -154,6 +136,10 @@ KitchenBot::~KitchenBot() = default;
 
 void KitchenBot::Tick() {
   ++_seen->age;
+  if (_gesture.empty() && _lesson.Wants()) {
+    _lesson.Tick();
+    return;
+  }
   if (!_gesture.empty()) {
     const PointerFrame frame = _gesture.front();
     _gesture.pop_front();

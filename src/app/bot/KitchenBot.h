@@ -7,6 +7,8 @@
 // one pointer position per frame through engine::Input::SetPointer, in screen coordinates of
 // the main camera. Between two gestures it waits for its reaction time.
 //
+// On a lesson day the lesson's hand leads (LessonFollower) until the lesson ends.
+//
 // What it does, first match wins: taps the play button of an open window; throws burnt food in
 // the bin; taps a paying customer; for each waiting customer's dish, serves the plate or machine
 // that holds it, or takes the next step towards it (a base from its crate onto a free plate, the
@@ -22,6 +24,7 @@
 #include <set>
 #include <vector>
 
+#include "app/bot/LessonFollower.h"
 #include "data/FoodEnums.h"
 #include "platform/Vec.h"
 
@@ -69,6 +72,7 @@ class KitchenBot {
   int _gestures = 0;
   std::deque<PointerFrame> _gesture;
   std::unique_ptr<Seen> _seen;
+  LessonFollower _lesson;
 };
 
 }  // namespace bot

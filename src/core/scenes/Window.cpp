@@ -57,6 +57,8 @@ bool Window::IsMenuScene() const {
   return engine::SceneManager::ActiveSceneName() == SceneSwitcher::kMainScene;
 }
 
+int Window::GetCurrentRestaurant() const { return Game::IndexLastRestaurant(); }
+
 void Window::Animate(float deley, const engine::AudioClipPtr& sound, bool view) {
   // A show or close still waiting for its delay is superseded by the newer one.
   StopRoutine(_animation);

@@ -57,6 +57,10 @@ class Window : public engine::Component {
 
   // The active scene is the menu.
   bool IsMenuScene() const;
+  // The café the window is about: in the menu the café selected there, elsewhere the café being
+  // played. The menu opens on the last café played (the title screen enters it), so today both
+  // are the preference "LastRestaurantIndex" kept on a café the player has.
+  int GetCurrentRestaurant() const;
 
  protected:
   void Awake() override;

@@ -1,6 +1,9 @@
 #include "menus/ColorGradient.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "platform/RecordCodec.h"
 
 namespace {
 
@@ -22,36 +25,29 @@ engine::Color ColorGradient::Evaluate(float time) const {
 }
 
 namespace engine {
+namespace {
+
+using Key = ColorGradient::Key;
+
+const auto kKeyCodec =
+    RecordCodec<Key>(RecordLayout::Array).Member("time", &Key::time).Member("colour", &Key::color);
+
+}  // namespace
 
 void FieldCodec<ColorGradient>::Read(const detail::Json& value, ColorGradient& out,
                                      FieldReader& reader) {
-  if (!value.is_array()) {
-    reader.Error("expected a list of [time, colour], got " + detail::DescribeJson(value));
-    return;
-  }
   ColorGradient read;
-  for (const detail::Json& entry : value) {
-    float channels[4] = {1.f, 1.f, 1.f, 1.f};
-    if (!entry.is_array() || entry.size() != 2 || !entry[0].is_number() ||
-        !detail::ReadFloats(entry[1], channels, 3, 4)) {
-      reader.Error("expected [time, [r, g, b, a]], got " + detail::DescribeJson(entry));
-      continue;
-    }
-    read.keys.push_back({entry[0].get<float>(),
-                         Color{channels[0], channels[1], channels[2], channels[3]}});
-  }
+  const bool listed = kKeyCodec.ReadEach(
+      value, reader, [&](Key&& key, const detail::Json&) { read.keys.push_back(key); });
+  if (!listed) return;
   std::stable_sort(read.keys.begin(), read.keys.end(),
-                   [](const ColorGradient::Key& a, const ColorGradient::Key& b) {
-                     return a.time < b.time;
-                   });
+                   [](const Key& a, const Key& b) { return a.time < b.time; });
   out = std::move(read);
 }
 
 detail::Json FieldCodec<ColorGradient>::Write(const ColorGradient& gradient) {
   detail::Json out = detail::Json::array();
-  for (const ColorGradient::Key& key : gradient.keys)
-    out.push_back(
-        detail::Json::array({detail::FloatJson(key.time), FieldCodec<Color>::Write(key.color)}));
+  for (const Key& key : gradient.keys) out.push_back(kKeyCodec.Write(key));
   return out;
 }
 

@@ -1,40 +1,41 @@
 #include "menus/SpriteMapCodec.h"
 
+#include <utility>
+
+#include "platform/RecordCodec.h"
+
 namespace engine {
+namespace {
+
+struct Part {
+  float threshold = 0.f;
+  SpritePtr sprite;
+};
+
+// An unknown sprite is reported and reads as none; the part stays.
+const auto kPartCodec = RecordCodec<Part>(RecordLayout::Array)
+                            .Member("threshold", &Part::threshold)
+                            .Member("sprite name", &Part::sprite, IfMemberFails::KeepRecord);
+
+}  // namespace
 
 void FieldCodec<std::map<float, SpritePtr>>::Read(const detail::Json& value,
                                                   std::map<float, SpritePtr>& out,
                                                   FieldReader& reader) {
-  if (!value.is_array()) {
-    reader.Error("expected a list of [threshold, sprite name], got " +
-                 detail::DescribeJson(value));
-    return;
-  }
   std::map<float, SpritePtr> read;
-  for (const detail::Json& entry : value) {
-    if (!entry.is_array() || entry.size() != 2 || !entry[0].is_number()) {
-      reader.Error("expected [threshold, sprite name], got " + detail::DescribeJson(entry));
-      continue;
-    }
-    const float threshold = entry[0].get<float>();
-    if (read.contains(threshold)) {
-      reader.Error("threshold " + entry[0].dump() + " is listed twice");
-      continue;
-    }
-    SpritePtr sprite;
-    FieldCodec<SpritePtr>::Read(entry[1], sprite, reader);
-    read.emplace(threshold, std::move(sprite));
-  }
-  out = std::move(read);
+  const bool listed =
+      kPartCodec.ReadEach(value, reader, [&](Part&& part, const detail::Json& entry) {
+        if (!read.emplace(part.threshold, std::move(part.sprite)).second)
+          reader.Error("threshold " + entry[0].dump() + " is listed twice");
+      });
+  if (listed) out = std::move(read);
 }
 
 detail::Json FieldCodec<std::map<float, SpritePtr>>::Write(
     const std::map<float, SpritePtr>& parts) {
   detail::Json out = detail::Json::array();
-  for (const auto& [threshold, sprite] : parts) {
-    out.push_back(detail::Json::array(
-        {detail::FloatJson(threshold), FieldCodec<SpritePtr>::Write(sprite)}));
-  }
+  for (const auto& [threshold, sprite] : parts)
+    out.push_back(kPartCodec.Write({threshold, sprite}));
   return out;
 }
 

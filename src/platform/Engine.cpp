@@ -3,6 +3,7 @@
 #include "platform/RenderQueue.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ using A = detail::ObjectAccess;
 
 struct FrameHook {
   Engine::Phase phase;
-  std::function<void()> run;
+  std::shared_ptr<const std::function<void()>> run;
 };
 
 struct EngineState {
@@ -41,9 +42,28 @@ EngineState& State() {
   return state;
 }
 
-// Systems' hooks live outside the resettable state.
-std::map<int, FrameHook>& FrameHooks() {
-  static std::map<int, FrameHook> hooks;
+// Systems' hooks live outside the resettable state. Each phase runs from a list made when the
+// hooks last changed, so that a hook added or removed while a phase runs changes the next run,
+// not this one, and a hook that removes itself finishes safely.
+struct FrameHooks {
+  using List = std::vector<std::shared_ptr<const std::function<void()>>>;
+  std::map<int, FrameHook> byId;
+  std::map<Engine::Phase, std::shared_ptr<const List>> lists;  // made on demand
+
+  std::shared_ptr<const List> ListOf(Engine::Phase phase) {
+    auto& list = lists[phase];
+    if (list == nullptr) {
+      auto made = std::make_shared<List>();
+      for (auto& [id, hook] : byId)
+        if (hook.phase == phase) made->push_back(hook.run);
+      list = std::move(made);
+    }
+    return list;
+  }
+};
+
+FrameHooks& Hooks() {
+  static FrameHooks hooks;
   return hooks;
 }
 
@@ -57,9 +77,8 @@ void RunGuarded(const std::function<void()>& hook, const char* what) {
 }
 
 void RunPhase(Engine::Phase phase) {
-  auto hooks = FrameHooks();
-  for (auto& [id, hook] : hooks)
-    if (hook.phase == phase) RunGuarded(hook.run, "frame hook");
+  const std::shared_ptr<const FrameHooks::List> hooks = Hooks().ListOf(phase);
+  for (const auto& hook : *hooks) RunGuarded(*hook, "frame hook");
 }
 
 void DestroyEverything() {
@@ -76,6 +95,8 @@ void DestroyEverything() {
   }
   world.owned.clear();
   world = detail::WorldState{};
+  detail::HierarchyChanged();
+  detail::LiveChanged();
 }
 
 }  // namespace
@@ -136,11 +157,15 @@ void Engine::SendPause(bool paused) {
 
 int Engine::AddFrameHook(Phase phase, std::function<void()> hook) {
   static int next = 1;
-  FrameHooks().emplace(next, FrameHook{phase, std::move(hook)});
+  Hooks().byId.emplace(next, FrameHook{phase, std::make_shared<const std::function<void()>>(std::move(hook))});
+  Hooks().lists.clear();
   return next++;
 }
 
-void Engine::RemoveFrameHook(int id) { FrameHooks().erase(id); }
+void Engine::RemoveFrameHook(int id) {
+  Hooks().byId.erase(id);
+  Hooks().lists.clear();
+}
 
 void Reset() {
   if (State().inFrame || State().resetting) {

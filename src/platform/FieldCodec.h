@@ -11,6 +11,8 @@
 //                                 object that holds the field ("Child/Sub", ".." = parent);
 //                                 {"prefab": "Name"} for a prefab template; null for none
 //   std::vector<any of these>     a JSON array of them
+//   a small record (struct)       an object of named members, or a list of them by position;
+//                                 its FieldCodec is written with a RecordCodec (RecordCodec.h)
 //
 // Copies (Instantiate) assign values, except references into the copied tree, which are
 // re-pointed to the corresponding copy.
@@ -282,6 +284,13 @@ void CopyValue(const V& from, V& to, const CopyMap& map) {
   if constexpr (requires { FieldCodec<V>::Copy(from, to, map); }) FieldCodec<V>::Copy(from, to, map);
   else to = from;
 }
+
+// Whether copying a V is a plain assignment: nothing in it is re-pointed into a copied tree.
+template <class V>
+inline constexpr bool kCopiedByAssignment =
+    !requires(const V& from, V& to, const CopyMap& map) { FieldCodec<V>::Copy(from, to, map); };
+template <class X>
+inline constexpr bool kCopiedByAssignment<std::vector<X>> = kCopiedByAssignment<X>;
 }  // namespace detail
 
 }  // namespace engine

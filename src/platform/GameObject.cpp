@@ -54,6 +54,8 @@ WorldState& World() {
 
 const std::vector<Component*>& LiveComponents() { return World().live; }
 
+std::uint64_t LiveVersion() { return Versions().live; }
+
 GameObject* ObjectAccess::NewObject(std::string name, State state) {
   auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), state));
   GameObject* object = owned.get();
@@ -66,6 +68,7 @@ GameObject* ObjectAccess::NewObject(std::string name, State state) {
 }
 
 void ObjectAccess::Link(GameObject& o, GameObject* parent, const std::string& scene) {
+  HierarchyChanged();
   o.parent_ = parent;
   if (parent != nullptr) {
     parent->children_.push_back(&o);
@@ -105,15 +108,20 @@ const std::string& GameObject::sceneName() const {
 }
 
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* at = this; at != nullptr; at = at->parent_)
-    if (!at->active_ || at->dying_ || at->state_ != State::Live) return false;
-  return true;
+  const std::uint64_t version = detail::Versions().hierarchy;
+  if (activeVersion_ != version) {
+    activeCached_ = active_ && !dying_ && state_ == State::Live &&
+                    (parent_ == nullptr || parent_->activeInHierarchy());
+    activeVersion_ = version;
+  }
+  return activeCached_;
 }
 
 void GameObject::SetActive(bool active) {
   if (active_ == active) return;
   bool was = activeInHierarchy();
   active_ = active;
+  detail::HierarchyChanged();
   if (activeInHierarchy() != was) detail::RefreshTree(*this);
 }
 
@@ -138,6 +146,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (parent_ != nullptr) std::erase(parent_->children_, this);
   else if (state_ == State::Live) std::erase(detail::World().roots, this);
   parent_ = parent;
+  detail::HierarchyChanged();
   if (parent != nullptr) {
     parent->children_.push_back(this);
   } else if (state_ == State::Live) {

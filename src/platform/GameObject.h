@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/ComponentCast.h"
 #include "platform/Object.h"
 #include "platform/Ref.h"
 #include "platform/Vec.h"
@@ -134,6 +135,9 @@ class GameObject final : public Object {
   bool dying_ = false;  // its destruction is under way (end of frame)
   State state_;
   GameObject* parent_ = nullptr;
+  // activeInHierarchy, as worked out at hierarchy version `activeVersion_` (World.h).
+  mutable std::uint64_t activeVersion_ = 0;
+  mutable bool activeCached_ = false;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   Vec3 localPosition_{};
@@ -166,8 +170,28 @@ template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
 namespace detail {
-// Every live component in creation order (the runtime's Update order).
+// Every live component in creation order (the runtime's Update order); null where one was
+// destroyed this frame.
 const std::vector<Component*>& LiveComponents();
+// Changes whenever a component joins or leaves that list.
+std::uint64_t LiveVersion();
+
+// The live components that are a T (ComponentCast<T> gives the T), in creation order, whether
+// their objects are active or not. Kept from call to call and made again only when the live list
+// has changed. The list is the runtime's: copy it before doing anything that may create or
+// destroy components.
+template <class T>
+const std::vector<Component*>& LiveComponentsOfType() {
+  static std::vector<Component*> list;
+  static std::uint64_t madeAt = 0;  // versions start at 1
+  if (madeAt != LiveVersion()) {
+    list.clear();
+    for (Component* component : LiveComponents())
+      if (ComponentCast<T>(component) != nullptr) list.push_back(component);
+    madeAt = LiveVersion();
+  }
+  return list;
+}
 }  // namespace detail
 
 // ---------------------------------------------------------------------------------------------
@@ -182,7 +206,7 @@ T* GameObject::AddComponent() {
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& component : components_)
-    if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+    if (auto* typed = detail::ComponentCast<T>(component.get())) return typed;
   return nullptr;
 }
 
@@ -190,7 +214,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& component : components_)
-    if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
+    if (auto* typed = detail::ComponentCast<T>(component.get())) out.push_back(typed);
   return out;
 }
 
@@ -199,7 +223,7 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive,
                                    bool firstOnly) const {
   if (!includeInactive && !activeInHierarchy()) return;
   for (const auto& component : components_) {
-    if (auto* typed = dynamic_cast<T*>(component.get())) {
+    if (auto* typed = detail::ComponentCast<T>(component.get())) {
       out.push_back(typed);
       if (firstOnly) return;
     }
@@ -234,21 +258,17 @@ T* GameObject::GetComponentInParent() const {
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive) {
   std::vector<T*> out;
-  for (Component* component : detail::LiveComponents()) {
-    if (component == nullptr) continue;
-    if (!includeInactive && !component->gameObject()->activeInHierarchy()) continue;
-    if (auto* typed = dynamic_cast<T*>(component)) out.push_back(typed);
-  }
+  for (Component* component : detail::LiveComponentsOfType<T>())
+    if (includeInactive || component->gameObject()->activeInHierarchy())
+      out.push_back(detail::ComponentCast<T>(component));
   return out;
 }
 
 template <class T>
 T* FindObjectOfType(bool includeInactive) {
-  for (Component* component : detail::LiveComponents()) {
-    if (component == nullptr) continue;
-    if (!includeInactive && !component->gameObject()->activeInHierarchy()) continue;
-    if (auto* typed = dynamic_cast<T*>(component)) return typed;
-  }
+  for (Component* component : detail::LiveComponentsOfType<T>())
+    if (includeInactive || component->gameObject()->activeInHierarchy())
+      return detail::ComponentCast<T>(component);
   return nullptr;
 }
 

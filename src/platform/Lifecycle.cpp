@@ -29,13 +29,18 @@ void Disable(Component& component) {
 void Unregister(Component& component) {
   std::size_t& index = A::LiveIndex(component);
   auto& live = World().live;
-  if (index != kNotLive && index < live.size() && live[index] == &component) live[index] = nullptr;
+  if (index != kNotLive && index < live.size() && live[index] == &component) {
+    live[index] = nullptr;
+    World().liveHasHoles = true;
+    LiveChanged();
+  }
   index = kNotLive;
 }
 
 // Runs the end-of-life steps of every component in `objects` that has not had them yet.
 void TearDown(const std::vector<GameObject*>& objects) {
   std::vector<Ref<Component>> components;
+  detail::HierarchyChanged();
   for (GameObject* object : objects) {
     A::Dying(*object) = true;
     for (auto& component : A::Components(*object)) {
@@ -57,6 +62,7 @@ void Detach(GameObject& object) {
   if (GameObject* parent = A::Parent(object)) {
     std::erase(A::Children(*parent), &object);
     A::Parent(object) = nullptr;
+    HierarchyChanged();
   } else {
     std::erase(World().roots, &object);
   }
@@ -108,6 +114,7 @@ void Register(Component& component) {
   auto& live = World().live;
   A::LiveIndex(component) = live.size();
   live.push_back(&component);
+  LiveChanged();
 }
 
 void MakeLive(GameObject& root) { MakeLive(std::vector<GameObject*>{&root}); }
@@ -118,6 +125,7 @@ void MakeLive(const std::vector<GameObject*>& roots) {
     CollectTree(*root, tree);
     for (GameObject* object : tree) {
       A::StateOf(*object) = A::State::Live;
+      HierarchyChanged();
       for (auto& component : A::Components(*object)) Register(*component);
     }
   }
@@ -212,6 +220,8 @@ void RunDestroyRequests() {
 }
 
 void CompactLive() {
+  if (!World().liveHasHoles) return;
+  World().liveHasHoles = false;
   auto& live = World().live;
   std::erase(live, nullptr);
   for (std::size_t i = 0; i < live.size(); ++i) A::LiveIndex(*live[i]) = i;

@@ -11,6 +11,7 @@ namespace {
 struct QueueState {
   std::vector<DrawCommand> commands;
   std::uint64_t next = 0;
+  bool collecting = false;
 };
 
 QueueState& State() {
@@ -22,6 +23,10 @@ QueueState& State() {
 }
 
 }  // namespace
+
+void RenderQueue::Collect(bool on) { State().collecting = on; }
+
+bool RenderQueue::Collecting() { return State().collecting; }
 
 void RenderQueue::Submit(DrawCommand command) {
   QueueState& state = State();

@@ -1,8 +1,12 @@
 #pragma once
 // What is drawn this frame. In the frame's rendering phase every drawing component (sprite
 // renderers, text meshes, interface widgets) submits its draw commands here; the window backend
-// then draws the sorted list and clears it. Headless, the list is built the same way and cleared
-// unseen, so tests can look at exactly what a frame would show.
+// then draws the sorted list and clears it.
+//
+// The list is made only while someone looks at it: the window turns collecting on when it opens
+// and off when it closes. Headless nobody does, so the rendering step makes no draw commands at
+// all (the interface's layout and tints, which the game can see, still happen). A test that looks
+// at what a frame would show turns collecting on; it then gets the same list as a window would.
 //
 // Order, back to front:
 //   1. World commands, by sorting layer index (SortingLayers.h), then order in layer, then
@@ -55,6 +59,10 @@ struct DrawCommand {
 
 class RenderQueue {
  public:
+  // Off at the start of the process; engine::Reset leaves it as it is (it belongs to the backend).
+  static void Collect(bool on);
+  static bool Collecting();
+
   static void Submit(DrawCommand command);
   // The commands submitted this frame, sorted back to front.
   static std::vector<DrawCommand> Sorted();

@@ -76,6 +76,7 @@ namespace {
 // outermost unit's layer, order and depth. The queue's stable sort keeps a group's commands
 // together and in this order. The buffers keep their room from frame to frame.
 void SubmitRenderers() {
+  if (!RenderQueue::Collecting()) return;
   struct Pending {
     std::uint32_t path, length;  // the renderer's levels in `levels`
     std::uint32_t command;       // in `commands`, in the order the renderer drew them

@@ -6,8 +6,8 @@
 // z, first) and then to creation order. A renderer beneath an enabled SortingGroup is sorted
 // with its group as one unit (SortingGroup.h).
 //
-// Every frame, in the rendering phase, each renderer that is enabled on an object active in the
-// hierarchy submits what it draws to the RenderQueue. The same sorting decides which collider
+// Every frame, in the rendering phase, while the RenderQueue collects, each renderer that is
+// enabled on an object active in the hierarchy submits what it draws to it. The same sorting decides which collider
 // gets the pointer (PointerEvents.h): an object ranks by the layer and order of its own
 // renderer (failing that, of the first renderer beneath it); objects without one rank with
 // Default, order 0.

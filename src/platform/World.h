@@ -2,6 +2,7 @@
 // Internal: the runtime's ownership of every object, the Update order, the queues of the frame,
 // and the private door (ObjectAccess) through which the runtime's own modules reach object state.
 // Game code never includes this.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -17,6 +18,7 @@ struct WorldState {
   std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> owned;
   std::vector<GameObject*> roots;           // live roots in order
   std::vector<Component*> live;             // Update order; null where one was destroyed
+  bool liveHasHoles = false;                // some of `live` is null (CompactLive closes them)
   std::vector<Ref<Component>> starts;       // enabled since the last start step, not started yet
   std::vector<Ref<Object>> destroyRequests;
   std::string activeScene;
@@ -24,9 +26,27 @@ struct WorldState {
 
 WorldState& World();
 
+// Version numbers of the world for the caches made from it. They only grow (engine::Reset too
+// moves them on), so a cache stamped with an older one knows it is out of date.
+//   hierarchy: an object's active flag, parent, dying flag or live state changed
+//              (GameObject::activeInHierarchy keeps its answer until then);
+//   live:      a component joined or left World().live (LiveComponentsOfType).
+// Whoever changes those calls HierarchyChanged / LiveChanged.
+struct WorldVersions {
+  std::uint64_t hierarchy = 1;
+  std::uint64_t live = 1;
+};
+inline WorldVersions& Versions() {
+  static WorldVersions versions;
+  return versions;
+}
+inline void HierarchyChanged() { ++Versions().hierarchy; }
+inline void LiveChanged() { ++Versions().live; }
+
 // Everything the runtime's modules may touch inside objects and components.
 struct ObjectAccess {
   using State = GameObject::State;
+  // Writers of StateOf, Dying(GameObject&) and Parent call HierarchyChanged() as well.
 
   // A new object owned by the world. Live objects become roots of the active scene.
   static GameObject* NewObject(std::string name, State state);

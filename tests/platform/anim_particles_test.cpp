@@ -18,6 +18,14 @@ namespace {
 
 class ParticlesTest : public anim_test::AnimTest {
  protected:
+  void SetUp() override {
+    AnimTest::SetUp();
+    engine::RenderQueue::Collect(true);
+  }
+  void TearDown() override {
+    engine::RenderQueue::Collect(false);
+    AnimTest::TearDown();
+  }
   // A looping system of long-lived particles that makes `rate` per second.
   ParticleSystem* Make(float rate, const char* name = "Sparks", GameObject* parent = nullptr) {
     auto* system = GameObject::Create(name, parent)->AddComponent<ParticleSystem>();

@@ -7,6 +7,12 @@ namespace render {
 void RenderTest::SetUp() {
   HeadlessTest::SetUp();
   engine::Resources::SetRoot(CAFE_ASSETS_DIR);
+  engine::RenderQueue::Collect(true);
+}
+
+void RenderTest::TearDown() {
+  engine::RenderQueue::Collect(false);
+  HeadlessTest::TearDown();
 }
 
 engine::SpritePtr RenderTest::MakeSprite(std::string name, int width, int height,

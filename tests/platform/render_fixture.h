@@ -11,10 +11,11 @@
 
 namespace render {
 
-// Uses the game's authored sorting layers.
+// Uses the game's authored sorting layers; the frames' draw commands are collected.
 class RenderTest : public HeadlessTest {
  protected:
   void SetUp() override;
+  void TearDown() override;
 
   static engine::SpritePtr MakeSprite(std::string name, int width, int height,
                                       engine::Vec2 pivot = {0.5f, 0.5f}, float ppu = 100.f);

@@ -7,6 +7,16 @@ namespace ui {
 using engine::GameObject;
 using engine::Vec2;
 
+void UiTest::SetUp() {
+  HeadlessTest::SetUp();
+  engine::RenderQueue::Collect(true);
+}
+
+void UiTest::TearDown() {
+  engine::RenderQueue::Collect(false);
+  HeadlessTest::TearDown();
+}
+
 engine::Canvas* UiTest::MakeCanvas(const std::string& name, int sortingOrder) {
   auto* canvas = GameObject::Create(name)->AddComponent<engine::Canvas>();
   canvas->sortingOrder = sortingOrder;

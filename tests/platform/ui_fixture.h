@@ -13,9 +13,12 @@
 
 namespace ui {
 
-// On the default 1280 x 720 screen.
+// On the default 1280 x 720 screen; the frames' draw commands are collected.
 class UiTest : public HeadlessTest {
  protected:
+  void SetUp() override;
+  void TearDown() override;
+
   // A root canvas without a scaler: one canvas unit per pixel, (0, 0) at the screen's centre.
   static engine::Canvas* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0);
   // An object with a RectTransform of `size`, its pivot `position` from the parent's centre.

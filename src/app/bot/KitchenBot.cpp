@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/bot/Aim.h"
+#include "data/Game.h"
 #include "day/IngameProcessController.h"
 #include "day/TaskWindow.h"
 #include "day/customers/Hero.h"
@@ -21,6 +22,7 @@
 #include "kitchen/plates/CupPlate.h"
 #include "kitchen/plates/Plate.h"
 #include "kitchen/storage/Container.h"
+#include "kitchen/storage/RechargeableContainer.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
@@ -225,12 +227,26 @@ bool KitchenBot::WorkOnOrders() {
       } else if (dish->FoodType() == FoodType::Drink) {
         if (WorkOnDrink(wanted, customer, claimed)) return true;
       } else if (Container* crate = _seen->CrateOf(wanted[0])) {  // a dessert, straight from its case
-        Drag(PressPoint(*crate->gameObject()), customer);
-        return true;
+        if (ServeFromCase(*crate, customer)) return true;
       }
     }
   }
   return false;
+}
+
+// A dessert case gives one out while it has stock; an empty one is refilled when the coins are
+// there, and while it refills the bot works on the other dishes.
+bool KitchenBot::ServeFromCase(Container& crate, engine::Vec2 customer) {
+  if (auto* stock = dynamic_cast<RechargeableContainer*>(&crate)) {
+    if (stock->_state == RechargeableContainer::State::Reload) return false;
+    if (stock->_state == RechargeableContainer::State::Broke) {
+      if (Game::Player().Money.Coins < static_cast<uint32_t>(stock->_currentLevel.Cost)) return false;
+      Tap(PressPoint(*crate.gameObject()));
+      return true;
+    }
+  }
+  Drag(PressPoint(*crate.gameObject()), customer);
+  return true;
 }
 
 // A base with fillings: served from the plate that holds it, or the next step on the plate it

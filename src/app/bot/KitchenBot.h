@@ -13,7 +13,7 @@
 // the bin; taps a paying customer; for each waiting customer's dish, serves the plate or machine
 // that holds it, or takes the next step towards it (a base from its crate onto a free plate, the
 // meat from its crate onto a free griddle unit and, once cooked, onto the plate, the fillings in
-// the order shown, a tap on the coffee machine or the mixer, a dessert straight from its case);
+// the order shown, a tap on the coffee machine or the mixer, a dessert straight from its case, refilling an empty case when the coins are there);
 // throws away plates that match no order.
 //
 // Skill (0 .. 1): the reaction time grows from 4 frames at 1 to 180 (3 s) at 0; mistakes (a wrong
@@ -27,6 +27,8 @@
 #include "app/bot/LessonFollower.h"
 #include "data/FoodEnums.h"
 #include "platform/Vec.h"
+
+class Container;
 
 namespace bot {
 
@@ -57,6 +59,7 @@ class KitchenBot {
   bool WorkOnOrders();
   bool WorkOnFilledDish(const std::vector<Ingredient>& wanted, engine::Vec2 customer, Claims& claimed);
   bool WorkOnDrink(const std::vector<Ingredient>& wanted, engine::Vec2 customer, Claims& claimed);
+  bool ServeFromCase(Container& crate, engine::Vec2 customer);
   bool ClearStrayPlates();
 
   void Tap(engine::Vec2 world);

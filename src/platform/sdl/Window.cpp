@@ -73,13 +73,17 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
   keepFrames_ = settings.keepFrames;
   UpdateSize();
   presentHook_ = Engine::AddFrameHook(Engine::Phase::Present, [this] { Present(); });
+  RenderQueue::Collect(true);
   Log::Message("Window: " + std::to_string(Screen::width()) + "x" +
                std::to_string(Screen::height()) + ", drawn by " + RendererName());
   return true;
 }
 
 void Window::Close() {
-  if (presentHook_ != 0) Engine::RemoveFrameHook(presentHook_);
+  if (presentHook_ != 0) {
+    Engine::RemoveFrameHook(presentHook_);
+    RenderQueue::Collect(false);
+  }
   presentHook_ = 0;
   presenter_.reset();
   text_.reset();

@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/PointerEvents.h"
 #include "platform/RenderQueue.h"
+#include "platform/World.h"
 #include "platform/ui/CanvasWalk.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -22,16 +23,33 @@ int Depth(const GameObject* object) {
   return depth;
 }
 
+// The Ts on active objects, in creation order, into `out` (kept from frame to frame, so it
+// keeps its room).
+template <class T>
+void ActiveOfType(std::vector<T*>& out) {
+  out.clear();
+  for (Component* component : LiveComponentsOfType<T>())
+    if (component->gameObject()->activeInHierarchy()) out.push_back(ComponentCast<T>(component));
+}
+
 void PrepareWidgets() {
-  std::vector<HorizontalLayoutGroup*> groups = FindObjectsOfType<HorizontalLayoutGroup>();
-  std::stable_sort(groups.begin(), groups.end(), [](auto* a, auto* b) {
-    return Depth(a->gameObject()) > Depth(b->gameObject());
-  });
-  for (HorizontalLayoutGroup* group : groups)
+  static std::vector<HorizontalLayoutGroup*> groups;
+  static std::vector<std::pair<int, HorizontalLayoutGroup*>> byDepth;
+  static std::vector<Slider*> sliders;
+  static std::vector<Selectable*> selectables;
+  ActiveOfType(groups);
+  byDepth.clear();
+  for (HorizontalLayoutGroup* group : groups) byDepth.emplace_back(Depth(group->gameObject()), group);
+  // Innermost first; equal depths keep creation order.
+  std::stable_sort(byDepth.begin(), byDepth.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (auto& [depth, group] : byDepth)
     if (group->isActiveAndEnabled()) group->SetLayout();
-  for (Slider* slider : FindObjectsOfType<Slider>())
+  ActiveOfType(sliders);
+  for (Slider* slider : sliders)
     if (slider->isActiveAndEnabled()) slider->UpdateVisuals();
-  for (Selectable* selectable : FindObjectsOfType<Selectable>())
+  ActiveOfType(selectables);
+  for (Selectable* selectable : selectables)
     if (selectable->isActiveAndEnabled()) selectable->ApplyStateTint();
 }
 
@@ -39,11 +57,13 @@ void PrepareWidgets() {
 
 void RenderCanvases() {
   PrepareWidgets();
+  if (!RenderQueue::Collecting()) return;
   int order = 0;
-  std::vector<DrawCommand> drawn;
+  static std::vector<DrawCommand> drawn;
   WalkCanvases([&](GameObject& object, const UiPlacement& placement, int layer) {
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-      if (!graphic->isActiveAndEnabled()) continue;
+    for (const auto& owned : ObjectAccess::Components(object)) {
+      const Graphic* graphic = ComponentCast<Graphic>(owned.get());
+      if (graphic == nullptr || !graphic->isActiveAndEnabled()) continue;
       drawn.clear();
       graphic->Draw(placement, drawn);
       for (DrawCommand& command : drawn) {

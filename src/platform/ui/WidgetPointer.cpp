@@ -39,8 +39,8 @@ HeldPointer& State() {
 template <class H>
 GameObject* HandlerObject(GameObject* from) {
   for (GameObject* at = from; at != nullptr; at = at->parent())
-    for (Component* c : at->components())
-      if (dynamic_cast<H*>(c) != nullptr && c->isActiveAndEnabled()) return at;
+    for (const auto& c : A::Components(*at))
+      if (detail::ComponentCast<H>(c.get()) != nullptr && c->isActiveAndEnabled()) return at;
   return nullptr;
 }
 
@@ -57,7 +57,7 @@ void SendTo(GameObject* object, const char* step, F&& send) {
   for (const Ref<Component>& ref : Receivers(object)) {
     Component* c = ref.get();
     if (c == nullptr || !c->isActiveAndEnabled()) continue;
-    if (H* handler = dynamic_cast<H*>(c)) detail::Call(*c, step, [&] { send(*handler); });
+    if (H* handler = detail::ComponentCast<H>(c)) detail::Call(*c, step, [&] { send(*handler); });
   }
 }
 
@@ -75,8 +75,9 @@ GameObject* PressObject(GameObject* hit) {
 }
 
 bool DragsAtOnce(GameObject* object) {
-  for (Component* c : object->components())
-    if (auto* handler = dynamic_cast<DragHandler*>(c); handler && c->isActiveAndEnabled() && handler->DragsAtOnce())
+  for (const auto& c : A::Components(*object))
+    if (auto* handler = detail::ComponentCast<DragHandler>(c.get());
+        handler && c->isActiveAndEnabled() && handler->DragsAtOnce())
       return true;
   return false;
 }
@@ -120,8 +121,9 @@ GameObject* WidgetPointer::Raycast(Vec2 screenPoint) {
   std::pair<int, int> bestKey{};
   int order = 0;
   detail::WalkCanvases([&](GameObject& object, const UiPlacement& placement, int layer) {
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-      if (!graphic->isActiveAndEnabled()) continue;
+    for (const auto& owned : A::Components(object)) {
+      const Graphic* graphic = detail::ComponentCast<Graphic>(owned.get());
+      if (graphic == nullptr || !graphic->isActiveAndEnabled()) continue;
       const std::pair<int, int> key{layer, order++};
       if (graphic->Raycast(placement, screenPoint) && (best == nullptr || key > bestKey)) {
         best = &object;

@@ -44,101 +44,26 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "support/HeadlessFixture.h"
+#include "support/RealCafeFixture.h"
 
 namespace {
 
 using ::testing::IsEmpty;
 
-struct Variant {
-  const char* scene;
-  int width;  // the narrowest screen the variant is shown on
-  int height;
-};
-constexpr Variant kWide{"RestaurantS", 1280, 720};   // 16:9 and wider
-constexpr Variant kNarrow{"Restaurant", 1024, 768};  // 4:3 up to 16:9
+using Variant = CafeVariant;
 
-void PrintTo(const Variant& variant, std::ostream* os) { *os << variant.scene; }
-
-class CafeDayTest : public HeadlessTest {
+class CafeDayTest : public RealCafeTest {
  protected:
   static constexpr float kFrame = 1.f / 60.f;
 
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    engine::Resources::SetRoot(CAFE_ASSETS_DIR);
-    engine::Engine::AddBeforeSceneLoadHook([] { Game::Init(); });
-    engine::Engine::AddBeforeSceneLoadHook([this] {
-      RestaurantData& cafe = Game::Player().Restaurants.at(0);
-      // The day after the first one: no lesson, the coffee machine is new.
-      cafe.Level = 1;
-      cafe.DayNumber = 1;
-      cafe.TutorialDay = true;
-      if (prepare) prepare(cafe);
-    });
-    engine::Engine::AddBeforeSceneLoadHook([] { Core::NotifierEvents::Init(); });
-    engine::Engine::AddAfterSceneLoadHook([] { AudioController::Init(); });
+  // The day after the first one: no lesson, the coffee machine is new.
+  void PrepareCafe(RestaurantData& cafe) override {
+    cafe.Level = 1;
+    cafe.DayNumber = 1;
+    cafe.TutorialDay = true;
   }
 
-  void Enter(const Variant& variant) {
-    engine::Screen::SetSize(variant.width, variant.height);
-    engine::Engine::Boot(variant.scene);
-    Step();
-  }
-
-  std::function<void(RestaurantData&)> prepare;
-
-  static engine::GameObject* Object(const std::string& path) {
-    engine::GameObject* found = engine::GameObject::Find(path);
-    EXPECT_NE(found, nullptr) << path;
-    return found;
-  }
-  template <class T>
-  static T* Get(const std::string& path) {
-    engine::GameObject* found = Object(path);
-    return found ? found->GetComponent<T>() : nullptr;
-  }
-
-  // --- the pointer -----------------------------------------------------------------------------
-
-  static engine::Vec2 ScreenPoint(engine::Vec2 world) {
-    const engine::Vec3 at = engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0.f});
-    return {at.x, at.y};
-  }
-  // The middle of the collider the player presses.
-  static engine::Vec2 PressPoint(const engine::GameObject& object) {
-    const auto* box = object.GetComponent<engine::BoxCollider2D>();
-    const engine::Vec3 scale = object.lossyScale();
-    const engine::Vec2 offset = box ? box->offset : engine::Vec2{0.f, 0.f};
-    return {object.position().x + offset.x * scale.x, object.position().y + offset.y * scale.y};
-  }
-  void TapScreen(engine::Vec2 at) {
-    engine::headless::Pointer::Press(at.x, at.y);
-    Step();
-    engine::headless::Pointer::Release();
-    Step();
-  }
-  void Tap(const engine::GameObject& object) { TapScreen(ScreenPoint(PressPoint(object))); }
-  // A tap on the middle of an interface widget.
-  void TapWidget(const engine::GameObject& widget) {
-    const auto* rect = widget.GetComponent<engine::RectTransform>();
-    ASSERT_NE(rect, nullptr) << widget.path();
-    const engine::ScreenRect r = rect->screenRect();
-    TapScreen({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
-  }
-  void Drag(engine::Vec2 from, engine::Vec2 to) {
-    engine::Vec2 at = ScreenPoint(from);
-    engine::headless::Pointer::Press(at.x, at.y);
-    Step();
-    for (int i = 1; i <= 4; ++i) {
-      const float f = static_cast<float>(i) / 4.f;
-      at = ScreenPoint({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
-      engine::headless::Pointer::Move(at.x, at.y);
-      Step();
-    }
-    engine::headless::Pointer::Release();
-    Step(3);
-  }
+  void Enter(const Variant& variant) { Boot(variant); }
 
   // --- the day -----------------------------------------------------------------------------
 

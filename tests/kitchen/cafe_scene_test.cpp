@@ -34,51 +34,32 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/headless/Headless.h"
-#include "support/HeadlessFixture.h"
+#include "support/RealCafeFixture.h"
 
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-struct Variant {
-  const char* scene;
-  int width;   // the narrowest screen the variant is shown on
-  int height;
-};
-constexpr Variant kWide{"RestaurantS", 1280, 720};   // 16:9 and wider
-constexpr Variant kNarrow{"Restaurant", 1024, 768};  // 4:3 up to 16:9
+using Variant = CafeVariant;
 
-void PrintTo(const Variant& variant, std::ostream* os) { *os << variant.scene; }
-
-class CafeSceneTest : public HeadlessTest {
+class CafeSceneTest : public RealCafeTest {
  protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    engine::Resources::SetRoot(CAFE_ASSETS_DIR);
-    engine::Engine::AddBeforeSceneLoadHook([] { Game::Init(); });
-    engine::Engine::AddBeforeSceneLoadHook([this] {
-      // The kitchen is tested on ordinary days: every lesson of café 0 counts as taught (a
-      // lesson switches the kitchen off but for its own steps).
-      auto& tutorial = Game::Player().Tutorial;
-      Game::Player().Restaurants.at(0).TutorialDay = true;
-      tutorial.TutorialFood.push_back(Ingredient::Cup);
-      tutorial.TutorialFoodType.push_back(FoodType::ExtraFilling);
-      tutorial.TutorialFoodType.push_back(FoodType::Dessert);
-      if (prepare) prepare(Game::Player().Restaurants.at(0));
-    });
-    engine::Engine::AddBeforeSceneLoadHook([] { Core::NotifierEvents::Init(); });
-    engine::Engine::AddAfterSceneLoadHook([] { AudioController::Init(); });
+  // The kitchen is tested on ordinary days: every lesson of café 0 counts as taught (a lesson
+  // switches the kitchen off but for its own steps).
+  void PrepareCafe(RestaurantData& cafe) override {
+    auto& tutorial = Game::Player().Tutorial;
+    cafe.TutorialDay = true;
+    tutorial.TutorialFood.push_back(Ingredient::Cup);
+    tutorial.TutorialFoodType.push_back(FoodType::ExtraFilling);
+    tutorial.TutorialFoodType.push_back(FoodType::Dessert);
   }
 
-  // Starts the game in the café's scene and waits until its curtain, which takes the pointer
-  // while it is closed, has opened.
   // Loads the café and closes its start-of-day window, as the player's tap on Play does, then
   // lets the day's new ingredients fly to their storages (1 s, then 3.5 s each), so the kitchen
   // is in front.
   void Enter(const Variant& variant) {
-    engine::Screen::SetSize(variant.width, variant.height);
-    engine::Engine::Boot(variant.scene);
+    Boot(variant);
     StepSeconds(1.f);
     if (auto* start = engine::FindObjectOfType<TaskWindow>()) start->Play();
     StepSeconds(1.f + 3.5f * static_cast<float>(NewToday()) + 0.5f);
@@ -91,60 +72,9 @@ class CafeSceneTest : public HeadlessTest {
     }));
   }
 
-  // Whatever the test changes in café 0's progress before the scene loads.
-  std::function<void(RestaurantData&)> prepare;
-
   static void MaxUpgrades(RestaurantData& cafe) {
     for (const auto& item : Game::Config().Restaurants.at(0).Upgrades)
       cafe.Levels.Set(item.UpgradeItem(), static_cast<int>(item.Levels.size()) - 1);
-  }
-
-  static engine::GameObject* Object(const std::string& path) {
-    engine::GameObject* found = engine::GameObject::Find(path);
-    EXPECT_NE(found, nullptr) << path;
-    return found;
-  }
-  template <class T>
-  static T* Get(const std::string& path) {
-    engine::GameObject* found = Object(path);
-    return found ? found->GetComponent<T>() : nullptr;
-  }
-
-  // The middle of the collider the player presses.
-  static engine::Vec2 PressPoint(const engine::GameObject& object) {
-    const auto* box = object.GetComponent<engine::BoxCollider2D>();
-    const engine::Vec3 scale = object.lossyScale();
-    const engine::Vec2 offset = box ? box->offset : engine::Vec2{0.f, 0.f};
-    return {object.position().x + offset.x * scale.x, object.position().y + offset.y * scale.y};
-  }
-  static engine::Vec2 DropPoint(const PlaceForDraggable& place) { return place._place.center(); }
-
-  static engine::Vec2 ScreenPoint(engine::Vec2 world) {
-    const engine::Vec3 at = engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0.f});
-    return {at.x, at.y};
-  }
-  void Press(engine::Vec2 world) {
-    const engine::Vec2 at = ScreenPoint(world);
-    engine::headless::Pointer::Press(at.x, at.y);
-    Step();
-  }
-  void MoveTo(engine::Vec2 from, engine::Vec2 to) {
-    for (int i = 1; i <= 4; ++i) {
-      const float f = static_cast<float>(i) / 4.f;
-      const engine::Vec2 at = ScreenPoint({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
-      engine::headless::Pointer::Move(at.x, at.y);
-      Step();
-    }
-  }
-  // Releases, and lets the drop's outcome reach the owners.
-  void Drop() {
-    engine::headless::Pointer::Release();
-    Step(3);
-  }
-  void Drag(engine::Vec2 from, engine::Vec2 to) {
-    Press(from);
-    MoveTo(from, to);
-    Drop();
   }
 
   static float Value(const std::optional<UpgradeLevelConfig>& level, const char* key) {

@@ -20,7 +20,10 @@ ENGINE_COMPONENT(LevelStatistic) {
       .Field("_coinsEffectPointBin", &LevelStatistic::_coinsEffectPointBin)
       .Field("_tutorialDay", &LevelStatistic::_tutorialDay)
       .Field("_hg", &LevelStatistic::_hg)
-      .Field("_textEffect", &LevelStatistic::_textEffect);
+      .Field("_textEffect", &LevelStatistic::_textEffect)
+      .Field("_heroesMoods", &LevelStatistic::_heroesMoods)
+      .Field("_coins", &LevelStatistic::_coins)
+      .Field("_tips", &LevelStatistic::_tips);
 }
 
 namespace {

@@ -64,7 +64,10 @@ class LevelStatistic : public engine::Component {
   // Customers lost today: moods of 0 or less.
   int ClientsLeft() const;
 
+  // Today's tally: each customer's mood when it left, the coins and the tips.
   std::vector<float> _heroesMoods;
+  int _coins = 0;
+  uint32_t _tips = 0;
   engine::Ref<CoinsParticle> _coinsEffect;
   engine::Ref<engine::GameObject> _coinsEffectPoint;
   engine::Ref<engine::GameObject> _coinsEffectPointBin;
@@ -84,9 +87,6 @@ class LevelStatistic : public engine::Component {
  protected:
   void Awake() override;
   void OnDestroy() override;
-
-  int _coins = 0;
-  uint32_t _tips = 0;
 
  private:
   struct Visitor {

@@ -101,6 +101,28 @@ std::string TutorialDay::MissingReference(State first) const {
     case State::StartTutorialDayD:
       needs.push_back({static_cast<bool>(_dessertContainer), "_dessertContainer"});
       break;
+    case State::StartTutorialDayRock:
+    case State::StartTutorialDayKawai:
+      needs.push_back({static_cast<bool>(_circleContainer), "_circleContainer"});
+      needs.push_back({static_cast<bool>(_firstContainer), "_firstContainer"});
+      needs.push_back({static_cast<bool>(_plate), "_plate"});
+      needs.push_back({static_cast<bool>(_forge), "_forge"});
+      break;
+    case State::StartTutorialDayGeek:
+    case State::StartTutorialDayGeekP:
+      needs.push_back({static_cast<bool>(_bunContainer), "_bunContainer"});
+      needs.push_back({static_cast<bool>(_sausageContainer), "_sausageContainer"});
+      if (first == State::StartTutorialDayGeekP)
+        needs.push_back({static_cast<bool>(_secondContainer), "_secondContainer"});
+      needs.push_back({static_cast<bool>(_plate), "_plate"});
+      needs.push_back({static_cast<bool>(_griddle), "_griddle"});
+      break;
+    case State::StartTutorialDayMexico:
+      needs.push_back({static_cast<bool>(_bunContainer), "_bunContainer"});
+      needs.push_back({static_cast<bool>(_extraContainer), "_extraContainer"});
+      needs.push_back({static_cast<bool>(_plate), "_plate"});
+      needs.push_back({static_cast<bool>(_griddle), "_griddle"});
+      break;
     default:
       break;
   }
@@ -109,18 +131,9 @@ std::string TutorialDay::MissingReference(State first) const {
   return {};
 }
 
-static bool ScriptWritten(State first) {
-  return first == State::StartTutorialDay || first == State::StartTutorialDayE ||
-         first == State::StartTutorialDayM || first == State::StartTutorialDayD;
-}
-
 void TutorialDay::StartDay() {
   if (_state != State::Free) return;
   const State first = FirstState();
-  if (!ScriptWritten(first)) {
-    Skip("there is no script for the lesson starting at state " + std::to_string(Number(first)));
-    return;
-  }
   const std::string missing = MissingReference(first);
   if (!missing.empty()) {
     Skip("the scene reference `" + missing + "` is missing");
@@ -170,6 +183,9 @@ TutorialDay::Wait TutorialDay::Enter(State state) {
   if (n >= 21 && n <= 35) return EnterExtraFilling(state);
   if (n >= 36 && n <= 43) return EnterMixer(state);
   if (n >= 44 && n <= 49) return EnterDessert(state);
+  if (n >= 50 && n <= 83) return EnterForge(state);
+  if (n >= 84 && n <= 119) return EnterBox(state);
+  if (n >= 120 && n <= 134) return EnterMexico(state);
   return {};
 }
 

@@ -8,8 +8,9 @@
 // Nine scripts share one state machine (`State`, 0 to 134):
 //   Basic 1-20 (café 0's tutorial day, and any lesson without a script of its own), Extra filling
 //   21-35, Mixer 36-43, Dessert 44-49, Rock 50-66, Kawai 67-83, Geek 84-98, Powdering 99-119,
-//   Mexico 120-134. The Basic, Extra filling, Mixer and Dessert scripts are written; a lesson
-//   whose first state belongs to a script not written yet is ended at once (see Faults).
+//   Mexico 120-134. Each script's entry actions live in its own TutorialScript*.cpp file; Rock
+//   and Kawai share theirs (TutorialScriptRock.cpp), as do Geek and Powdering
+//   (TutorialScriptGeek.cpp). The Kawai script ends through Rock's coin and end states (64, 66).
 //
 // StartDay (subscribed to IngameProcessController::StartDay by the day flow on a tutorial day):
 // ignored unless the state is Free. Switches every plate, coffee machine unit, griddle unit,
@@ -27,6 +28,8 @@
 // An entry action may enter another state at once (a step whose result the scene already holds);
 // that state's entry then runs in the same call and its wait is the one started. The states that
 // no script enters (19, 61, 62, 65, 78, 79, 81, 82, 83, 97, 109, 118, 133) and Free do nothing.
+// In the Geek and Powdering scripts the griddle unit keeps its food one level down (on the first
+// child of its first child); their griddle checks look there.
 //
 // The hand: a copy of `_pointer` named "Pointer", a child of this object, at the target's world
 // position. Orientation code 0: as the template; 2: mirrored left-right (customer, coin); 4:
@@ -42,13 +45,19 @@
 // InGameTutorialController::EndTutorialTime is registered, on which every station recomputes its
 // availability and the day flow carries on with an ordinary day.
 //
-// Faults: a lesson whose scene references are missing, a tutorial customer that cannot be placed
-// (no free spot, empty pool) or a lesson without a written script logs one line
+// Faults: a lesson whose scene references are missing or a tutorial customer that cannot be
+// placed (no free spot, empty pool) logs one line
 // "TutorialDay: <reason>; the lesson is skipped and the day goes on as an ordinary day." and ends
 // the lesson without its mark (EndTutorialTime, and the trash can back on), so the kitchen never
 // stays switched off.
-// A coffee step entered while the machine already holds a full cup goes straight on to lifting it
-// (its EndCook will not come again).
+// Food the player put down before the lesson began makes a take step skip its drop step; what
+// that drop step would have switched on is switched on all the same:
+//   - a coffee step entered while the machine already holds a full cup goes straight on to
+//     lifting it (its EndCook will not come again); so does a cooking wait entered while its unit
+//     already holds cooked food; and a cooking wait puts its unit in service, so that a lift that
+//     goes nowhere puts the food back on it;
+//   - a Rock, Kawai or Mexico take step that finds its base on the plate puts the plate in
+//     service: the topping goes onto that plate next.
 //
 // Destruction: StartDay is taken off IngameProcessController::StartDay, and every subscription
 // and the hand go.
@@ -213,6 +222,11 @@ class TutorialDay : public engine::Component {
   Wait EnterExtraFilling(State state);
   Wait EnterMixer(State state);
   Wait EnterDessert(State state);
+  // Rock (50-66) and Kawai (67-83).
+  Wait EnterForge(State state);
+  // Geek (84-98) and Powdering (99-119).
+  Wait EnterBox(State state);
+  Wait EnterMexico(State state);
 
   // Waits.
   static Wait Show(engine::GameObject* target, int code, State next);
@@ -229,7 +243,8 @@ class TutorialDay : public engine::Component {
   Wait Coin(State next, State end);
   Wait EndOfDay();
   void EndOfLesson();
-  // The steps the Basic and Extra-filling scripts share (states 4 to 9).
+  // The steps the Basic and Extra-filling scripts share (states 4 to 9); Geek and Powdering
+  // repeat them too.
   Wait TakeBase(State skipTo, State next);
   Wait BaseToPlate(State next, State back);
   Wait TakeCooked(State skipTo, State next);
@@ -252,6 +267,15 @@ class TutorialDay : public engine::Component {
   Food* LastFood() const;
   // The world object of the first order item of this kind, or null.
   engine::GameObject* OrderItem(::FoodType type) const;
+  // The world object of the first order item whose ingredients contain this one, or null.
+  engine::GameObject* OrderItemWith(::Ingredient ingredient) const;
+  // The food on the first child of the plate's first child node, or null.
+  Food* FoodOnPlate() const;
+  // Whether the first child of the griddle's first child node holds something.
+  bool GriddleHoldsBelow() const;
+  // The food lying cooked on `unit`, or null.
+  static Food* CookedOn(Griddle* unit);
+  static engine::GameObject* ObjectOf(const engine::Component* component);
   bool OrderHas(::FoodType type) const;
   static engine::GameObject* CoinOf(Hero* hero);
   // Whether `node`'s child `index` exists and holds something.

@@ -6,7 +6,9 @@
 #include "day/generation/HeroesGenerator.h"
 #include "kitchen/drag/Draggable.h"
 #include "kitchen/food/Food.h"
+#include "kitchen/food/ICookable.h"
 #include "kitchen/griddle/Griddle.h"
+#include "kitchen/plates/Plate.h"
 #include "kitchen/storage/Container.h"
 #include "tutorials/InGameTutorialController.h"
 #include "tutorials/TutorialDay.h"
@@ -54,6 +56,13 @@ TutorialDay::Wait TutorialDay::Lift(Food* food, int code, State next) {
 
 TutorialDay::Wait TutorialDay::CookedAt(Griddle* unit, State next) {
   Follow(unit, &Griddle::EndCoock, Core::Handler<void(Food*)>(this, kNextFood));
+  if (unit != nullptr) {
+    // Food put on before the lesson lies on a unit the lesson switched off: back in service, the
+    // unit takes it back when a lift goes nowhere. Food cooked already will not be announced
+    // again: go on to lifting it.
+    unit->Interactive = true;
+    if (Food* cooked = CookedOn(unit)) OnNextStap(cooked);
+  }
   return Plain(next);
 }
 
@@ -86,7 +95,39 @@ engine::GameObject* TutorialDay::OrderItem(::FoodType type) const {
   return nullptr;
 }
 
+engine::GameObject* TutorialDay::OrderItemWith(::Ingredient ingredient) const {
+  if (!_tutorialHero) return nullptr;
+  for (const engine::Ref<Food>& item : _tutorialHero->Order()) {
+    if (!item) continue;
+    const std::vector<::Ingredient> made = item->Ingredients();
+    if (std::find(made.begin(), made.end(), ingredient) != made.end()) return item->gameObject();
+  }
+  return nullptr;
+}
+
 bool TutorialDay::OrderHas(::FoodType type) const { return OrderItem(type) != nullptr; }
+
+Food* TutorialDay::FoodOnPlate() const {
+  engine::GameObject* place = ObjectOf(_plate.get());
+  if (!HoldsSomething(place, 0)) return nullptr;
+  return place->GetChild(0)->GetChild(0)->GetComponent<Food>();
+}
+
+bool TutorialDay::GriddleHoldsBelow() const {
+  engine::GameObject* unit = ObjectOf(_griddle.get());
+  return unit != nullptr && unit->childCount() > 0 && HoldsSomething(unit->GetChild(0), 0);
+}
+
+Food* TutorialDay::CookedOn(Griddle* unit) {
+  Food* food = unit != nullptr ? unit->_food.get() : nullptr;
+  if (food == nullptr || !food->gameObject()->IsChildOf(*unit->gameObject())) return nullptr;
+  const auto* cookable = dynamic_cast<const ICookable*>(food);
+  return cookable != nullptr && cookable->State() == StateCookable::Сooked ? food : nullptr;
+}
+
+engine::GameObject* TutorialDay::ObjectOf(const engine::Component* component) {
+  return component != nullptr ? component->gameObject() : nullptr;
+}
 
 engine::GameObject* TutorialDay::CoinOf(Hero* hero) {
   engine::GameObject* node = hero->gameObject();

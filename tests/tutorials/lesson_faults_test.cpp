@@ -32,11 +32,3 @@ TEST_F(LessonFaultTest, ATutorialCustomerThatCannotBePlacedSkipsTheLesson) {
   EXPECT_TRUE(griddle->Interactive);
   EXPECT_TRUE(trash->Interactive);
 }
-
-TEST_F(LessonFaultTest, ALessonWithoutAWrittenScriptIsSkipped) {
-  PlayCafe(2);
-  StartLesson(TutorialType::TutoralDay);
-  EXPECT_TRUE(log.Contains("TutorialDay: there is no script for the lesson starting at state 67; "
-                           "the lesson is skipped and the day goes on as an ordinary day."));
-  EXPECT_EQ(lessonEnds, 1);
-}

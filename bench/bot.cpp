@@ -12,6 +12,8 @@
 // level 80), on a snapshot of the committed assets; 5.6 s (705 295 frames) on the working tree's
 // assets of the same day. Before, on the same machine the same morning: `cafe --headless --bot
 // --days 100` took 57.8 s (earlier figure of this program: 69.6 s, some 130 us a frame).
+// Later the same day, with café 0's lessons in its scenes (the bot follows the hand on lesson
+// days), Release, `taskset -c 3`: 3.69 s for the 100 days, 700 861 frames at 5.3 us each.
 //
 // What changed: headless, nothing shows the frame, so the rendering step makes no draw commands
 // (RenderQueue::Collecting; the interface's layout and tints still run); type tests of components

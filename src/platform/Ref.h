@@ -59,6 +59,8 @@ class Ref {
 
   // Identity of the target (stable after its death); null for an empty Ref.
   const void* identity() const { return token_.get(); }
+  // Names no object at all (a Ref whose target is gone still names it).
+  bool empty() const { return token_ == nullptr; }
 
   template <class U>
   friend bool operator==(const Ref& a, const Ref<U>& b) {

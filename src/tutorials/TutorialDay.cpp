@@ -311,9 +311,9 @@ void TutorialDay::OnPrevStapOne() {
   _newStap = StapState::Prev;
 }
 
-void TutorialDay::FollowUnder(Core::TypeEventSender<Draggable*>& channel, Draggable* key,
-                              const Core::Handler<void()>& handler) {
-  if (key == nullptr) return;
+void TutorialDay::FollowUnder(Core::TypeEventSender<Draggable::Sender>& channel,
+                              const Draggable::Sender& key, const Core::Handler<void()>& handler) {
+  if (key.empty()) return;
   channel.Subscribe(key, handler);
   _unfollow.push_back([&channel, key, handler] { channel.Unsubscribe(key, handler); });
 }

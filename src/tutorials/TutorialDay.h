@@ -70,6 +70,7 @@
 #include "core/events/TypeEvent.h"
 #include "core/events/TypeEventSender.h"
 #include "data/FoodEnums.h"
+#include "kitchen/drag/Draggable.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -77,7 +78,6 @@
 
 class CoffeeMachine;
 class Container;
-class Draggable;
 class Food;
 class Griddle;
 class Hero;
@@ -293,7 +293,7 @@ class TutorialDay : public engine::Component {
       if (Owner* alive = ref.get()) (alive->*channel).Unsubscribe(handler);
     });
   }
-  void FollowUnder(Core::TypeEventSender<Draggable*>& channel, Draggable* key,
+  void FollowUnder(Core::TypeEventSender<Draggable::Sender>& channel, const Draggable::Sender& key,
                    const Core::Handler<void()>& handler);
   void UnfollowAll();
 

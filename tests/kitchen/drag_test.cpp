@@ -157,4 +157,22 @@ TEST_F(DragTest, DestroyedTargetsNoLongerAnswer) {
   EXPECT_EQ(outcomes, (std::vector<std::string>{"start", "cancel"}));
 }
 
+// The handlers above stay subscribed under the first item after it is gone; items made later
+// (the allocator readily hands out the same address again) must not wake them.
+TEST_F(DragTest, HandlersUnderAGoneObjectHearNothingFromTheObjectsMadeAfterIt) {
+  engine::Destroy(item);
+  Step();
+  for (int i = 0; i < 8; ++i) {
+    engine::GameObject* next = engine::GameObject::Create("Item");
+    next->AddComponent<engine::BoxCollider2D>();
+    next->AddComponent<engine::SpriteRenderer>()->sortingLayerName = "Food";
+    next->AddComponent<Draggable>();
+    Step();
+    DragFromTo({0.f, 0.f}, {1.f, 0.f});
+    engine::Destroy(next);
+    Step();
+  }
+  EXPECT_TRUE(outcomes.empty());
+}
+
 }  // namespace

@@ -504,10 +504,10 @@ TEST_F(GriddleTest, ReportsEveryStateOfAWholeCook) {
 // The drag channels are keyed by the food's address, so a handler left under a food that is gone
 // would hear the drags of whatever food is made at that address next.
 TEST_F(GriddleTest, LeavesNoHandlersUnderFoodItNoLongerHolds) {
-  auto followed = [](const Draggable* food) {
-    return Draggable::EventSenderDrag.HasSubscribers(const_cast<Draggable*>(food)) ||
-           Draggable::EventDragAccept.HasSubscribers(const_cast<Draggable*>(food)) ||
-           Draggable::EventDragCancel.HasSubscribers(const_cast<Draggable*>(food));
+  auto followed = [](const Draggable::Sender& food) {
+    return Draggable::EventSenderDrag.HasSubscribers(food) ||
+           Draggable::EventDragAccept.HasSubscribers(food) ||
+           Draggable::EventDragCancel.HasSubscribers(food);
   };
   Griddle* unit = MakeUnit(-1.f);
   Griddle* doomed = MakeUnit(-4.f);
@@ -517,7 +517,7 @@ TEST_F(GriddleTest, LeavesNoHandlersUnderFoodItNoLongerHolds) {
   auto* burnt = Sausage();
   Drop(burnt, At(unit->gameObject()));
   ASSERT_GT(StepUntil([&] { return burnt->State() == StateCookable::Burnt; }), 0);
-  const Draggable* thrown = burnt;
+  const Draggable::Sender thrown(burnt);
   DragFromTo(PlaceOf(unit), At(tray), 3, 2);
   EXPECT_EQ(unit->_state, State::Free);
   EXPECT_FALSE(followed(thrown)) << "thrown away";
@@ -525,7 +525,7 @@ TEST_F(GriddleTest, LeavesNoHandlersUnderFoodItNoLongerHolds) {
   auto* cooking = Sausage();
   Drop(cooking, At(doomed->gameObject()));
   ASSERT_TRUE(followed(cooking));
-  const Draggable* lost = cooking;
+  const Draggable::Sender lost(cooking);
   engine::Destroy(doomed->gameObject());
   Step();
   EXPECT_FALSE(followed(lost)) << "the unit went first";
@@ -533,7 +533,7 @@ TEST_F(GriddleTest, LeavesNoHandlersUnderFoodItNoLongerHolds) {
   auto* next = Sausage();
   Drop(next, At(unit->gameObject()));
   EXPECT_EQ(unit->_state, State::Work) << "the emptied unit cooks again";
-  const Draggable* vanished = next;
+  const Draggable::Sender vanished(next);
   engine::Destroy(next->gameObject());
   Step(2);
   EXPECT_EQ(unit->_state, State::Free) << "food destroyed on the unit frees it";

@@ -11,10 +11,10 @@
 #include "platform/Input.h"
 #include "platform/SpriteRenderer.h"
 
-Core::TypeEventSender<Draggable*> Draggable::EventSenderDrag;
+Core::TypeEventSender<Draggable::Sender> Draggable::EventSenderDrag;
 Core::TypeEvent<Draggable*> Draggable::EventDrag;
-Core::TypeEventSender<Draggable*> Draggable::EventDragAccept;
-Core::TypeEventSender<Draggable*> Draggable::EventDragCancel;
+Core::TypeEventSender<Draggable::Sender> Draggable::EventDragAccept;
+Core::TypeEventSender<Draggable::Sender> Draggable::EventDragCancel;
 
 namespace {
 const bool channelsHooked =

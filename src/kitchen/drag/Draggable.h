@@ -14,6 +14,10 @@
 //      EventDragAccept(this) is registered, otherwise EventDragCancel(this).
 // The drag never moves the object back: whoever holds it (subscribed under it on the sender
 // channels) reacts to the outcome.
+//
+// The sender channels are keyed by a Ref to the dragged object: the key names that object alone,
+// also after it is gone, so a later object made at the same address never wakes the handlers of
+// an earlier one, and an owner can always unsubscribe under the key it kept.
 #include <vector>
 
 #include "core/events/TypeEvent.h"
@@ -25,10 +29,11 @@ class PlaceForDraggable;
 
 class Draggable : public engine::Component {
  public:
-  static Core::TypeEventSender<Draggable*> EventSenderDrag;
+  using Sender = engine::Ref<Draggable>;
+  static Core::TypeEventSender<Sender> EventSenderDrag;
   static Core::TypeEvent<Draggable*> EventDrag;
-  static Core::TypeEventSender<Draggable*> EventDragAccept;
-  static Core::TypeEventSender<Draggable*> EventDragCancel;
+  static Core::TypeEventSender<Sender> EventDragAccept;
+  static Core::TypeEventSender<Sender> EventDragCancel;
 
   // Read and written through Interactive.
   bool _interactive = true;

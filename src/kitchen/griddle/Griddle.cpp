@@ -226,7 +226,7 @@ void Griddle::FollowFood(Food* food) {
 }
 
 void Griddle::UnfollowFood() {
-  if (_followed == nullptr) return;
+  if (_followed.empty()) return;
   Draggable::EventSenderDrag.Unsubscribe(_followed, Core::Handler(this, &Griddle::OnDragFood));
   Draggable::EventDragAccept.Unsubscribe(_followed,
                                          Core::Handler(this, &Griddle::OnDragAcceptFood));

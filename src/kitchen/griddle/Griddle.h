@@ -147,5 +147,5 @@ class Griddle : public PlaceForDraggable {
 
   // The food the drag handlers are subscribed under (a channel key only, never used to reach
   // the food), so that they are removed even when the food has been destroyed meanwhile.
-  Draggable* _followed = nullptr;
+  Draggable::Sender _followed;
 };

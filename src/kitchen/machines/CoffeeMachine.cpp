@@ -129,7 +129,7 @@ void CoffeeMachine::OnDragCancelCoffee() {
 void CoffeeMachine::FollowCup(bool follow) {
   // The channels are keyed by the cup's address, which outlives the cup itself: a taker may
   // destroy the cup before its EventDragAccept reaches us, and the subscription must still go.
-  if (_followed != nullptr) {
+  if (!_followed.empty()) {
     Draggable::EventDragAccept.Unsubscribe(
         _followed, Core::Handler(this, &CoffeeMachine::OnDragAcceptCoffee));
     Draggable::EventDragCancel.Unsubscribe(

@@ -27,10 +27,10 @@
 // coffee machine's station kind), EndCook(cup) when the cup is full.
 #include "core/events/TypeEvent.h"
 #include "kitchen/Machine.h"
+#include "kitchen/drag/Draggable.h"
 #include "platform/Ref.h"
 #include "platform/audio/AudioClip.h"
 
-class Draggable;
 class Food;
 namespace engine {
 class GameObject;
@@ -82,5 +82,5 @@ class CoffeeMachine : public Machine {
   void FollowCup(bool follow);
 
   // The cup whose drags the unit follows: only the channels' key, never dereferenced.
-  Draggable* _followed = nullptr;
+  Draggable::Sender _followed;
 };

@@ -89,7 +89,7 @@ void CupPlate::OnDragCancelCoffee() {
 }
 
 void CupPlate::Unfollow() {
-  if (_followed == nullptr) return;
+  if (_followed.empty()) return;
   Draggable::EventDragAccept.Unsubscribe(_followed, Core::Handler(this, &CupPlate::OnDragAcceptCoffee));
   Draggable::EventDragCancel.Unsubscribe(_followed, Core::Handler(this, &CupPlate::OnDragCancelCoffee));
   _followed = nullptr;

@@ -46,5 +46,5 @@ class CupPlate : public Machine {
   void OnDragCancelCoffee();
   void Unfollow();
 
-  Draggable* _followed = nullptr;  // the sender key of the subscriptions held now
+  Draggable::Sender _followed;  // the sender key of the subscriptions held now
 };

@@ -114,7 +114,7 @@ void Plate::FollowFood() {
 }
 
 void Plate::Unfollow() {
-  if (_followed == nullptr) return;
+  if (_followed.empty()) return;
   Draggable::EventSenderDrag.Unsubscribe(_followed, Core::Handler(this, &Plate::OnDragFood));
   Draggable::EventDragAccept.Unsubscribe(_followed, Core::Handler(this, &Plate::OnDragAcceptFood));
   Draggable::EventDragCancel.Unsubscribe(_followed, Core::Handler(this, &Plate::OnDragCancelFood));

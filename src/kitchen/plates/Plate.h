@@ -80,5 +80,5 @@ class Plate : public PlaceForDraggable {
   // Drops every subscription held under the food followed so far.
   void Unfollow();
 
-  Draggable* _followed = nullptr;  // the sender key of the subscriptions held now
+  Draggable::Sender _followed;  // the sender key of the subscriptions held now
 };

@@ -61,7 +61,7 @@ void Container::Init() {
 
 void Container::OnPointerDown() {
   if (engine::Input::touchCount() > 1) return;
-  if (_followed != nullptr || !_foodTemplate) return;
+  if (!_followed.empty() || !_foodTemplate) return;
   Food* copy = engine::Instantiate(_foodTemplate, gameObject());
   if (copy == nullptr) return;
   _food = copy;
@@ -73,7 +73,7 @@ void Container::OnPointerDown() {
 }
 
 void Container::Unfollow() {
-  if (_followed == nullptr) return;
+  if (_followed.empty()) return;
   Draggable::EventDragCancel.Unsubscribe(_followed,
                                          Core::Handler(this, &Container::OnDragCancelCoffee));
   Draggable::EventDragAccept.Unsubscribe(_followed,

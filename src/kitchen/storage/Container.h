@@ -58,5 +58,5 @@ class Container : public engine::Component {
   void Unfollow();
 
   // The copy whose outcome the storage waits for: the key of its subscriptions.
-  Draggable* _followed = nullptr;
+  Draggable::Sender _followed;
 };

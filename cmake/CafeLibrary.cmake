@@ -13,6 +13,8 @@ function(cafe_library name dir)
     file(WRITE "${sources}" "")
   endif()
   add_library(${name} STATIC ${sources})
+  # Most files reach the JSON library through the field codecs; parse it once per library.
+  target_precompile_headers(${name} PRIVATE <nlohmann/json.hpp>)
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
@@ -34,6 +36,8 @@ function(cafe_test name dir)
   add_executable(${name} ${sources})
   cafe_link(${name} ${ARGN} cafe_testing)
   target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock)
+  # Every test file reads these large headers; parsed once per program instead of once per file.
+  target_precompile_headers(${name} PRIVATE <gmock/gmock.h> <gtest/gtest.h> <nlohmann/json.hpp>)
   target_compile_definitions(${name} PRIVATE CAFE_ASSETS_DIR="${CAFE_ASSETS_DIR}"
                                              CAFE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${dir}")
   add_test(NAME ${name} COMMAND ${name})

@@ -373,7 +373,8 @@ std::string Format::Compose(std::string_view format, std::span<const FormatArg> 
     }
     if (i >= n) unclosed();
     if (format[i] != '}')
-      fail(std::string("unexpected '") + format[i] + "' at position " + std::to_string(i) + " in a format item");
+      fail("unexpected '" + std::string(1, format[i]) + "' at position " + std::to_string(i) +
+           " in a format item");
     ++i;
 
     if (index >= static_cast<int>(args.size()))

@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 #include "anim_fixture.h"
 #include "platform/GameObject.h"
@@ -29,8 +32,16 @@ constexpr const char* kParameters = R"("parameters": [
     {"name": "Open", "type": "bool"}, {"name": "Mood", "type": "float", "default": 0.5},
     {"name": "Count", "type": "int", "default": 2}])";
 
+// "{", the parameters above, then the parts given (the rest of the controller's object).
+std::string WithParameters(std::initializer_list<std::string_view> rest) {
+  std::string json = "{";
+  json += kParameters;
+  for (std::string_view part : rest) json += part;
+  return json;
+}
+
 TEST_F(TransitionTest, ParametersStartAtTheirDefaultsAndKeepWhatIsSet) {
-  Controller("M", std::string("{") + kParameters + R"(, "states": [{"name": "A"}]})");
+  Controller("M", WithParameters({R"(, "states": [{"name": "A"}]})"}));
   Animator* animator = Animate("M");
   EXPECT_EQ(animator->CurrentState(), "A");
   EXPECT_FLOAT_EQ(animator->GetFloat("Mood"), 0.5f);
@@ -50,9 +61,9 @@ TEST_F(TransitionTest, ParametersStartAtTheirDefaultsAndKeepWhatIsSet) {
 }
 
 TEST_F(TransitionTest, ATakenTransitionConsumesItsTriggersAndLeavesOthersSet) {
-  Controller("M", std::string("{") + kParameters + R"(, "states": [
+  Controller("M", WithParameters({R"(, "states": [
       {"name": "A", "transitions": [{"to": "B", "when": [{"parameter": "Go"}]}]},
-      {"name": "B", "transitions": [{"to": "A", "when": [{"parameter": "Fast"}]}]}]})");
+      {"name": "B", "transitions": [{"to": "A", "when": [{"parameter": "Fast"}]}]}]})"}));
   Animator* animator = Animate("M");
   animator->SetTrigger("Go");
   animator->SetTrigger("Fast");
@@ -63,11 +74,11 @@ TEST_F(TransitionTest, ATakenTransitionConsumesItsTriggersAndLeavesOthersSet) {
 }
 
 TEST_F(TransitionTest, AnyStateTransitionsComeFirstThenTheStatesOwnInOrder) {
-  Controller("M", std::string("{") + kParameters + R"(, "states": [
+  Controller("M", WithParameters({R"(, "states": [
       {"name": "A", "transitions": [{"to": "B", "when": [{"parameter": "Open", "equals": true}]},
                                     {"to": "C", "when": [{"parameter": "Go"}]}]},
       {"name": "B"}, {"name": "C"}, {"name": "Any"}],
-      "anyState": [{"to": "Any", "when": [{"parameter": "Fast"}]}]})");
+      "anyState": [{"to": "Any", "when": [{"parameter": "Fast"}]}]})"}));
   Animator* animator = Animate("M");
   animator->SetBool("Open", true);
   animator->SetTrigger("Go");
@@ -82,8 +93,8 @@ TEST_F(TransitionTest, AnyStateTransitionsComeFirstThenTheStatesOwnInOrder) {
 }
 
 TEST_F(TransitionTest, AnAnyStateTransitionRestartsTheStateItIsIn) {
-  Controller("M", std::string("{") + kParameters + R"(, "states": [{"name": "A", "duration": 1}],
-      "anyState": [{"to": "A", "when": [{"parameter": "Go"}]}]})");
+  Controller("M", WithParameters({R"(, "states": [{"name": "A", "duration": 1}],
+      "anyState": [{"to": "A", "when": [{"parameter": "Go"}]}]})"}));
   Animator* animator = Animate("M");
   Step(30);
   animator->SetTrigger("Go");
@@ -92,10 +103,10 @@ TEST_F(TransitionTest, AnAnyStateTransitionRestartsTheStateItIsIn) {
 }
 
 TEST_F(TransitionTest, ExitTimeWaitsForTheShareOfTheStatesDuration) {
-  Controller("M", std::string("{") + kParameters + R"(, "states": [
+  Controller("M", WithParameters({R"(, "states": [
       {"name": "A", "duration": 0.49, "transitions": [{"to": "B", "exitTime": 1}]},
       {"name": "B", "duration": 0.49,
-       "transitions": [{"to": "A", "exitTime": 0.5, "when": [{"parameter": "Open", "equals": true}]}]}]})");
+       "transitions": [{"to": "A", "exitTime": 0.5, "when": [{"parameter": "Open", "equals": true}]}]}]})"}));
   Animator* animator = Animate("M");
   // 0.49 s is reached by the end of frame 30 (0.5 s): frame 31 moves on.
   std::vector<std::string> states = States(animator, 31);
@@ -135,8 +146,8 @@ TEST_F(TransitionTest, ConditionsCompareTheirParameters) {
   int n = 0;
   for (const Case& c : cases) {
     const std::string name = "C" + std::to_string(n++);
-    Controller(name, std::string("{") + kParameters + R"(, "states": [
-        {"name": "A", "transitions": [{"to": "B", "when": [)" + c.condition + R"(]}]}, {"name": "B"}]})");
+    Controller(name, WithParameters({R"(, "states": [
+        {"name": "A", "transitions": [{"to": "B", "when": [)", c.condition, R"(]}]}, {"name": "B"}]})"}));
     Animator* animator = Animate(name, engine::GameObject::Create(name));
     c.set(*animator);
     Step();
@@ -146,9 +157,9 @@ TEST_F(TransitionTest, ConditionsCompareTheirParameters) {
 }
 
 TEST_F(TransitionTest, OneTransitionPerFrameEvenThroughAnEmptyState) {
-  Controller("M", std::string("{") + kParameters + R"(, "states": [
+  Controller("M", WithParameters({R"(, "states": [
       {"name": "A", "transitions": [{"to": "B", "when": [{"parameter": "Go"}]}]},
-      {"name": "B", "transitions": [{"to": "C", "exitTime": 0}]}, {"name": "C"}]})");
+      {"name": "B", "transitions": [{"to": "C", "exitTime": 0}]}, {"name": "C"}]})"}));
   Animator* animator = Animate("M");
   animator->SetTrigger("Go");
   EXPECT_THAT(States(animator, 3), ElementsAre("B", "C", "C"));

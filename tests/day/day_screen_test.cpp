@@ -40,6 +40,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Text.h"
+#include "support/ScratchAssets.h"
 
 namespace {
 
@@ -53,11 +54,6 @@ class DayScreenTest : public KitchenTest {
     AudioController::Init();
     Cafe().Levels[0].DayTime = 2.f;
     ApplyConfig();
-  }
-
-  void TearDown() override {
-    KitchenTest::TearDown();
-    fs::remove_all(scratch);
   }
 
   void PlayCafe(int index) {
@@ -106,26 +102,19 @@ class DayScreenTest : public KitchenTest {
     return nullptr;
   }
 
-  fs::path scratch;
+  ScratchAssets scratch{"day_screen_test"};
 
  private:
   // The game's window, shadow and curtain animations, and the texts of the start window.
   void WriteAssets() {
-    // Parameterised tests are named "Test/Case": one folder all the same.
-    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(test.begin(), test.end(), '/', '_');
-    scratch = fs::temp_directory_path() /
-              ("day_screen_test_" + std::to_string(::getpid()) + "_" + test);
-    for (const char* folder : {"animations", "config", "localisation"})
-      fs::create_directories(scratch / folder);
-    for (const char* file : {"animations/Window.json", "animations/Shadow.json",
-                             "animations/Curtain.json", "config/SortingLayers.json"})
-      fs::copy_file(fs::path(CAFE_ASSETS_DIR) / file, scratch / file,
-                    fs::copy_options::overwrite_existing);
-    std::ofstream(scratch / "localisation/English.json")
-        << R"({"InfoDay": "Day", "Level": "Level", "Start_day_text": "Serve everyone!",
-               "Tutorial_day_text": "Let us learn!"})";
-    engine::Resources::SetRoot(scratch);
+    scratch.CopyFromGame("animations/Window.json")
+        .CopyFromGame("animations/Shadow.json")
+        .CopyFromGame("animations/Curtain.json")
+        .CopyFromGame("config/SortingLayers.json")
+        .Write("localisation/English.json",
+               R"({"InfoDay": "Day", "Level": "Level", "Start_day_text": "Serve everyone!",
+                   "Tutorial_day_text": "Let us learn!"})")
+        .Use();
   }
 };
 

@@ -29,6 +29,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Text.h"
+#include "support/ScratchAssets.h"
 
 namespace {
 
@@ -42,11 +43,6 @@ class EndDayTest : public KitchenTest {
     IngameProcessController::DayType(DayType::Common);
     statistics = engine::GameObject::Create("Statistics")->AddComponent<LevelStatistic>();
     window = MakeWindow();
-  }
-
-  void TearDown() override {
-    KitchenTest::TearDown();
-    std::filesystem::remove_all(scratch);
   }
 
   // A new tally and a new window, for the next case of a table.
@@ -147,26 +143,19 @@ class EndDayTest : public KitchenTest {
   }
 
   void WriteAnimations() {
-    scratch = std::filesystem::temp_directory_path() /
-              ("end_day_test_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(scratch / "animations");
-    std::filesystem::create_directories(scratch / "config");
-    std::filesystem::copy_file(CAFE_ASSETS_DIR "/config/SortingLayers.json",
-                               scratch / "config/SortingLayers.json",
-                               std::filesystem::copy_options::overwrite_existing);
-    std::ofstream(scratch / "animations/EndDayTestWindow.json")
-        << R"({"parameters": [{"name": "View", "type": "bool"}, {"name": "LevelUp", "type": "bool"}],
-               "states": [{"name": "Idle"}]})";
-    std::ofstream(scratch / "animations/EndDayTestStar.json")
-        << R"({"parameters": [{"name": "Active", "type": "bool"}, {"name": "View", "type": "trigger"}],
-               "states": [{"name": "Idle"}]})";
-    std::ofstream(scratch / "animations/EndDayTestConfetti.json")
-        << R"({"parameters": [{"name": "Action", "type": "trigger"}], "states": [{"name": "Idle"}]})";
-    engine::Resources::SetRoot(scratch);
+    scratch.CopyFromGame("config/SortingLayers.json")
+        .Write("animations/EndDayTestWindow.json",
+               R"({"parameters": [{"name": "View", "type": "bool"}, {"name": "LevelUp", "type": "bool"}],
+                   "states": [{"name": "Idle"}]})")
+        .Write("animations/EndDayTestStar.json",
+               R"({"parameters": [{"name": "Active", "type": "bool"}, {"name": "View", "type": "trigger"}],
+                   "states": [{"name": "Idle"}]})")
+        .Write("animations/EndDayTestConfetti.json",
+               R"({"parameters": [{"name": "Action", "type": "trigger"}], "states": [{"name": "Idle"}]})")
+        .Use();
   }
 
-  std::filesystem::path scratch;
+  ScratchAssets scratch{"end_day_test"};
 };
 
 // --- showing ---------------------------------------------------------------------------------

@@ -26,6 +26,7 @@
 #include "platform/Resources.h"
 #include "platform/anim/Animator.h"
 #include "tutorials/InGameTutorialController.h"
+#include "support/ScratchAssets.h"
 
 namespace {
 
@@ -590,13 +591,12 @@ TEST_F(GeneratorTest, SpotMoodChangesReachTheCustomersOfThatSpotWhileTheyAreTher
   ASSERT_TRUE(generator->SpawHero());
   ASSERT_TRUE(generator->SpawHero());
   // Patience bars whose animator has the triggers "Good" and "Bad".
-  const std::filesystem::path scratch =
-      std::filesystem::temp_directory_path() / ("generator_test_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(scratch / "animations");
-  std::ofstream(scratch / "animations/GeneratorTestBar.json")
-      << R"({"parameters": [{"name": "Good", "type": "trigger"}, {"name": "Bad", "type": "trigger"}],
-             "states": [{"name": "Idle"}]})";
-  engine::Resources::SetRoot(scratch);
+  ScratchAssets scratch{"generator_test"};
+  scratch
+      .Write("animations/GeneratorTestBar.json",
+             R"({"parameters": [{"name": "Good", "type": "trigger"}, {"name": "Bad", "type": "trigger"}],
+                 "states": [{"name": "Idle"}]})")
+      .Use();
   const auto giveBar = [](Hero* hero) {
     auto* bar = engine::GameObject::Create("Bar")->AddComponent<engine::Animator>();
     bar->controller = "GeneratorTestBar";
@@ -623,7 +623,6 @@ TEST_F(GeneratorTest, SpotMoodChangesReachTheCustomersOfThatSpotWhileTheyAreTher
   Step();
   EXPECT_TRUE(bar2->GetBool("Bad"));
   EXPECT_FALSE(bar0->GetBool("Bad"));
-  std::filesystem::remove_all(scratch);
 }
 
 // --- the day clock ---------------------------------------------------------------------------

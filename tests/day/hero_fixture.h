@@ -46,6 +46,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "tutorials/InGameTutorialController.h"
+#include "support/ScratchAssets.h"
 
 class HeroTest : public KitchenTest {
  protected:
@@ -84,11 +85,6 @@ class HeroTest : public KitchenTest {
     BuildFoods();
     BuildCustomer();
     spots = engine::GameObject::Create("Spots");
-  }
-
-  void TearDown() override {
-    KitchenTest::TearDown();
-    std::filesystem::remove_all(scratch);
   }
 
   ConfigLevel& Level() { return Cafe().Levels[0]; }
@@ -228,22 +224,15 @@ class HeroTest : public KitchenTest {
  private:
   // Animator controllers for the customer and its bar, beside the game's sorting layers.
   void WriteAssets() {
-    scratch = std::filesystem::temp_directory_path() /
-              ("hero_test_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(scratch / "animations");
-    std::filesystem::create_directories(scratch / "config");
-    std::filesystem::copy_file(CAFE_ASSETS_DIR "/config/SortingLayers.json",
-                               scratch / "config/SortingLayers.json",
-                               std::filesystem::copy_options::overwrite_existing);
-    std::ofstream(scratch / "animations/HeroTestCustomer.json")
-        << R"({"parameters": [{"name": "Wait", "type": "bool"}, {"name": "Mood", "type": "float"}],
-               "states": [{"name": "Idle"}]})";
-    std::ofstream(scratch / "animations/HeroTestBar.json")
-        << R"({"parameters": [{"name": "Good", "type": "trigger"},
-                              {"name": "Bad", "type": "trigger"}],
-               "states": [{"name": "Idle"}]})";
-    engine::Resources::SetRoot(scratch);
+    scratch.CopyFromGame("config/SortingLayers.json")
+        .Write("animations/HeroTestCustomer.json",
+               R"({"parameters": [{"name": "Wait", "type": "bool"}, {"name": "Mood", "type": "float"}],
+                   "states": [{"name": "Idle"}]})")
+        .Write("animations/HeroTestBar.json",
+               R"({"parameters": [{"name": "Good", "type": "trigger"},
+                                  {"name": "Bad", "type": "trigger"}],
+                   "states": [{"name": "Idle"}]})")
+        .Use();
   }
 
   void BuildCanvas() {
@@ -342,7 +331,7 @@ class HeroTest : public KitchenTest {
     hero->HeroMoveOut.Subscribe(Core::Handler(this, [note](Hero*) { note("MoveOut"); }));
   }
 
-  std::filesystem::path scratch;
+  ScratchAssets scratch{"hero_test"};
 };
 
 using Heard = std::vector<std::string>;

@@ -26,6 +26,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "tutorials/ShowNewIngridients.h"
+#include "support/ScratchAssets.h"
 
 namespace {
 
@@ -61,11 +62,6 @@ class NewIngredientsTest : public KitchenTest {
     show->_canvas = canvasRect;
     show->_soundGlow = glowSound;
     ShowNewIngridients::EndShowNewIngridients.Subscribe(Core::Handler(this, [this] { ++ended; }));
-  }
-
-  void TearDown() override {
-    KitchenTest::TearDown();
-    fs::remove_all(scratch);
   }
 
   // A storage of `ingredient` at `at`.
@@ -114,25 +110,17 @@ class NewIngredientsTest : public KitchenTest {
   engine::GameObject* templates = nullptr;
   engine::AudioClipPtr glowSound;
   int ended = 0;
-  fs::path scratch;
+  ScratchAssets scratch{"new_ingredients_test"};
 
  private:
   void WriteAssets() {
-    // Parameterised tests are named "Test/Case": one folder all the same.
-    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(test.begin(), test.end(), '/', '_');
-    scratch = fs::temp_directory_path() /
-              ("new_ingredients_test_" + std::to_string(::getpid()) + "_" + test);
-    fs::create_directories(scratch / "sprites");
-    fs::create_directories(scratch / "config");
-    fs::copy_file(fs::path(CAFE_ASSETS_DIR) / "config/SortingLayers.json",
-                  scratch / "config/SortingLayers.json", fs::copy_options::overwrite_existing);
-    std::ofstream(scratch / "sprites/manifest.json") << R"({
-      "NewFoodViewer/Tomato": {"w": 200, "h": 120},
-      "NewFoodViewer/Cheese": {"w": 180, "h": 90},
-      "NewFoodViewer/Cup": {"w": 100, "h": 300},
-      "NewFoodViewer/Sauce2": {"w": 150, "h": 150}})";
-    engine::Resources::SetRoot(scratch);
+    scratch.CopyFromGame("config/SortingLayers.json")
+        .Write("sprites/manifest.json", R"({
+          "NewFoodViewer/Tomato": {"w": 200, "h": 120},
+          "NewFoodViewer/Cheese": {"w": 180, "h": 90},
+          "NewFoodViewer/Cup": {"w": 100, "h": 300},
+          "NewFoodViewer/Sauce2": {"w": 150, "h": 150}})")
+        .Use();
   }
 };
 

@@ -27,6 +27,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "tutorials/InGameTutorialController.h"
+#include "support/ScratchAssets.h"
 
 namespace {
 
@@ -93,25 +94,17 @@ class MixerTest : public KitchenTest {
     place->SetDefaultDraggableZone();
   }
 
-  void TearDown() override {
-    KitchenTest::TearDown();
-    std::filesystem::remove_all(scratch);
-  }
-
   // The animations the mixer drives: the machine's bool "Work", the liquid's triggers "Work" and
   // "Refull" (no transitions, so a fired trigger stays set until the test resets it).
   void WriteControllers() {
-    scratch = std::filesystem::temp_directory_path() /
-              ("mixer_test_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(scratch / "animations");
-    std::ofstream(scratch / "animations/MixerTestMachine.json")
-        << R"({"parameters": [{"name": "Work", "type": "bool"}], "states": [{"name": "Idle"}]})";
-    std::ofstream(scratch / "animations/MixerTestLiquid.json")
-        << R"({"parameters": [{"name": "Work", "type": "trigger"},
-                              {"name": "Refull", "type": "trigger"}],
-               "states": [{"name": "Idle"}]})";
-    engine::Resources::SetRoot(scratch);
+    scratch
+        .Write("animations/MixerTestMachine.json",
+               R"({"parameters": [{"name": "Work", "type": "bool"}], "states": [{"name": "Idle"}]})")
+        .Write("animations/MixerTestLiquid.json",
+               R"({"parameters": [{"name": "Work", "type": "trigger"},
+                                  {"name": "Refull", "type": "trigger"}],
+                   "states": [{"name": "Idle"}]})")
+        .Use();
   }
 
   void RemoveItem(const std::string& key) {
@@ -201,7 +194,7 @@ class MixerTest : public KitchenTest {
   void OnEndCook(Food* cup) { endCook.push_back(cup); }
   void OnPrepared() { ++prepared; }
 
-  std::filesystem::path scratch;
+  ScratchAssets scratch{"mixer_test"};
   std::shared_ptr<engine::Sprite> liquidPicture = Picture("LiquidLevel1");
   std::shared_ptr<engine::Sprite> firstPicture = Picture("LiquidAuthored");
   FoodCup* cupTemplate = nullptr;

@@ -5,14 +5,14 @@
 #include "audio/AudioController.h"
 #include "core/StringExt.h"
 #include "core/events/Handler.h"
-#include "core/scenes/SceneSwitcher.h"
+#include "scenes/SceneSwitcher.h"
 #include "data/Game.h"
 #include "day/IngameProcessController.h"
 #include "day/TaskWindow.h"
 #include "day/generation/HeroesGenerator.h"
 #include "day/statistics/EndDay.h"
 #include "day/statistics/LevelStatistic.h"
-#include "menus/AchievementController.h"
+#include "data/achievements/AchievementController.h"
 #include "platform/ComponentRegistry.h"
 
 ENGINE_COMPONENT(GameProcessUI) {

@@ -22,6 +22,7 @@
 //   destruction      takes back its subscriptions and stops the ambience.
 //
 // Every field is optional: what is not set is left out.
+#include "widgets/CoinCounter.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -35,7 +36,7 @@ class LevelStatistic;
 class SceneSwitcher;
 class TaskWindow;
 
-class GameProcessUI : public engine::Component {
+class GameProcessUI : public engine::Component, public CoinCounter {
  public:
   static constexpr float kAmbientVolume = 0.6f;
 
@@ -54,7 +55,7 @@ class GameProcessUI : public engine::Component {
   engine::Ref<LevelStatistic> _levelStats;
   engine::AudioClipPtr _ambiend;
 
-  void UpdateCoins();
+  void UpdateCoins() override;
   void OnStartDay();
   void OnCloseTask();
   void OndDayEnd();

@@ -9,19 +9,19 @@
 #include "core/events/Handler.h"
 #include "core/events/StaticChannels.h"
 #include "data/Game.h"
+#include "data/achievements/AchievementController.h"
+#include "day/DayLesson.h"
+#include "day/NewIngredientsShow.h"
 #include "day/TaskWindow.h"
 #include "day/generation/HeroesGenerator.h"
 #include "day/statistics/LevelStatistic.h"
 #include "kitchen/storage/FoodStorage.h"
-#include "menus/AchievementController.h"
+#include "data/achievements/AchievementController.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ResetHooks.h"
 #include "platform/Time.h"
-#include "tutorials/InGameTutorialController.h"
-#include "tutorials/ShowNewIngridients.h"
-#include "tutorials/TutorialDay.h"
 
 ENGINE_COMPONENT(IngameProcessController) {
   type.Field("_statistic", &IngameProcessController::_statistic)
@@ -42,53 +42,6 @@ const bool channelsHooked = Core::ResetOnTestStart(IngameProcessController::Star
 
 namespace {
 
-struct DayStatics {
-  ::DayType type = ::DayType::Common;
-  ::DayState state = ::DayState::StartWindow;
-};
-
-DayStatics& Statics() {
-  static DayStatics statics;
-  static const bool hooked = (engine::AddResetHook([] { statics = DayStatics{}; }), true);
-  (void)hooked;
-  return statics;
-}
-
-}  // namespace
-
-::DayType IngameProcessController::DayType() { return Statics().type; }
-void IngameProcessController::DayType(::DayType value) { Statics().type = value; }
-::DayState IngameProcessController::DayState() { return Statics().state; }
-void IngameProcessController::DayState(::DayState value) { Statics().state = value; }
-
-// The café index is min(pref, count) in the game's first design, one past the list when the
-// preference names a café the record lacks; Game::IndexLastRestaurant keeps it on a valid entry.
-int IngameProcessController::Restaurant() { return Game::IndexLastRestaurant(); }
-
-RestaurantData& IngameProcessController::CurrentRestaurant() {
-  auto& restaurants = Game::Player().Restaurants;
-  if (restaurants.empty()) restaurants.emplace_back();
-  return restaurants[static_cast<size_t>(Restaurant())];
-}
-
-int IngameProcessController::CurrentRestaurantLevelNumber() {
-  const auto& cafes = Game::Config().Restaurants;
-  const int index = Restaurant();
-  const int level = CurrentRestaurant().Level;
-  if (index >= static_cast<int>(cafes.size())) return level;
-  const int last = static_cast<int>(cafes[static_cast<size_t>(index)].Levels.size()) - 1;
-  return std::max(0, std::min(level, last));
-}
-
-ConfigLevel IngameProcessController::CurrentRestaurantLevelConfig() {
-  const auto& cafes = Game::Config().Restaurants;
-  const int index = Restaurant();
-  if (index >= static_cast<int>(cafes.size())) return ConfigLevel{};
-  return cafes[static_cast<size_t>(index)].LevelConfig(CurrentRestaurantLevelNumber());
-}
-
-namespace {
-
 BalansData& CurrentBalance() {
   return Game::Player().AdaptiveBalansPrersonal(IngameProcessController::Restaurant());
 }
@@ -103,7 +56,7 @@ bool Holds(const std::vector<Ingredient>& list, Ingredient ingredient) {
 
 void Lesson(TutorialType lesson, const char* line) {
   IngameProcessController::DayType(DayType::Tutorial);
-  InGameTutorialController::Type(lesson);
+  Today::Lesson(lesson);
   engine::Log::Message(line);
 }
 
@@ -137,13 +90,13 @@ void IngameProcessController::FindSceneParts() {
   if (!_statistic) _statistic = engine::FindObjectOfType<LevelStatistic>(true);
   if (!_heroGenerator) _heroGenerator = engine::FindObjectOfType<HeroesGenerator>(true);
   if (!_startWindow) _startWindow = engine::FindObjectOfType<TaskWindow>(true);
-  if (!_showNew) _showNew = engine::FindObjectOfType<ShowNewIngridients>(true);
+  if (!_showNew) _showNew = engine::FindObjectOfType<NewIngredientsShow>(true);
 }
 
 void IngameProcessController::ChooseDay() {
   DayType(::DayType::Common);
   DayState(::DayState::StartWindow);
-  InGameTutorialController::Type(TutorialType::Free);
+  Today::Lesson(TutorialType::Free);
 
   const FoodStorage* storage = FoodStorage::instans();
   const std::vector<Ingredient> fresh =
@@ -173,15 +126,15 @@ void IngameProcessController::SubscribeDayStarter() {
   if (DayType() == ::DayType::Tutorial) {
     // A tutorial day is started by the scene's lesson script; without one, the lesson cannot be
     // given, and the day is run as an ordinary day.
-    if (TutorialDay* lesson = engine::FindObjectOfType<TutorialDay>(true)) {
-      StartDay.Subscribe(Core::Handler(lesson, &TutorialDay::StartDay));
+    if (DayLesson* lesson = engine::FindObjectOfType<DayLesson>(true)) {
+      StartDay.Subscribe(lesson->StartDayHandler());
       return;
     }
     engine::Log::Message(std::string("!No lesson script in the scene: the ") +
-                         LessonName(InGameTutorialController::Type()) +
+                         LessonName(Today::Lesson()) +
                          " lesson is skipped, today is an ordinary day.");
     DayType(::DayType::Common);
-    InGameTutorialController::Type(TutorialType::Free);
+    Today::Lesson(TutorialType::Free);
   }
   if (_heroGenerator)
     StartDay.Subscribe(Core::Handler(_heroGenerator.get(), &HeroesGenerator::OnDayStart));
@@ -201,15 +154,15 @@ void IngameProcessController::Subscribe(bool subscribe) {
     else
       engine::Log::Error(
           "IngameProcessController: no TaskWindow in the scene, the day cannot start.");
-    ShowNewIngridients::EndShowNewIngridients.Subscribe(shown);
+    NewIngredientsShow::EndShowNewIngridients.Subscribe(shown);
     if (_heroGenerator) _heroGenerator->EndDay.Subscribe(dayEnd);
-    InGameTutorialController::EndTutorialTime.Subscribe(lessonEnd);
+    Today::EndTutorialTime.Subscribe(lessonEnd);
     return;
   }
   if (_startWindow) _startWindow->CloseEvent.Unsubscribe(closeStart);
-  ShowNewIngridients::EndShowNewIngridients.Unsubscribe(shown);
+  NewIngredientsShow::EndShowNewIngridients.Unsubscribe(shown);
   if (_heroGenerator) _heroGenerator->EndDay.Unsubscribe(dayEnd);
-  InGameTutorialController::EndTutorialTime.Unsubscribe(lessonEnd);
+  Today::EndTutorialTime.Unsubscribe(lessonEnd);
 }
 
 void IngameProcessController::OnDestroy() {
@@ -226,7 +179,7 @@ void IngameProcessController::OnCloseStartWindow() {
   } else {
     engine::Log::Warning(
         "IngameProcessController: no ShowNewIngridients in the scene, the day starts at once.");
-    ShowNewIngridients::EndShowNewIngridients.Register();
+    NewIngredientsShow::EndShowNewIngridients.Register();
   }
   DayState(::DayState::Gameplay);
 }

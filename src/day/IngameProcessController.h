@@ -4,17 +4,9 @@
 // sequences the day (start window, presentation of new ingredients, start of the day), writes
 // the day's outcome into the player's progress and freezes game time for the results window.
 //
-// Its static side is how every part of the day learns which café is being played and with which
-// level settings; the stations, storages and customers read it.
-//
-//   Restaurant()                    the café being played: the preference "LastRestaurantIndex"
-//                                   (default 0), kept inside Game::Player().Restaurants (0 when
-//                                   the list is empty).
-//   CurrentRestaurant()             the player's record of that café.
-//   CurrentRestaurantLevelNumber()  the café's level, limited to its last configured level.
-//   CurrentRestaurantLevelConfig()  a copy of the day settings of that level.
-//
-// DayType and DayState keep their last values between scenes until the next café scene sets them.
+// Its static side (Restaurant(), CurrentRestaurant(), the level number and settings, DayType and
+// DayState) is the state of the day being played, which lives in data/Today.h; the names here
+// forward to it.
 //
 // The day set-up (Start, the first frame):
 //   1. DayType Common, DayState StartWindow, no lesson (InGameTutorialController::Type Free);
@@ -27,19 +19,19 @@
 //   5. cafés 1 to 4: "!TutoralDay!" at level 0 while the café's tutorial day is not done.
 //      Each match makes the day a tutorial day with that lesson; a later one replaces an earlier.
 //   6. the starter of the day is subscribed to StartDay: the generator (HeroesGenerator::
-//      OnDayStart) on an ordinary day. A tutorial day is started by its lesson script; this build
-//      has none, so a tutorial day logs "!No lesson script in the scene: the <lesson> lesson is
-//      skipped, today is an ordinary day." and becomes an ordinary day (DayType Common, no
-//      lesson) run by the generator. Kept a tutorial day, it would never raise the café's level,
-//      and a food lesson would come back every day at that level.
+//      OnDayStart) on an ordinary day, the scene's lesson script (a DayLesson) on a tutorial day.
+//      A scene without a lesson script logs "!No lesson script in the scene: the <lesson> lesson
+//      is skipped, today is an ordinary day." and the day becomes an ordinary day (DayType Common,
+//      no lesson) run by the generator. Kept a tutorial day, it would never raise the café's
+//      level, and a food lesson would come back every day at that level.
 //   7. OnCloseStartWindow on the start window's CloseEvent, OnShowAllNew on
-//      ShowNewIngridients::EndShowNewIngridients, OnEndDay on the generator's EndDay, OnTutorialEnd
+//      NewIngredientsShow::EndShowNewIngridients, OnEndDay on the generator's EndDay, OnTutorialEnd
 //      on InGameTutorialController::EndTutorialTime;
 //   8. StartInit is registered; "Restaurant Index = <index>".
 //
 // Handlers:
 //   OnCloseStartWindow()  game time runs (time scale 1), the new ingredients are presented
-//                         (ShowNewIngridients::ShowAllNew; without a presentation in the scene
+//                         (NewIngredientsShow::ShowAllNew; without a presentation in the scene
 //                         EndShowNewIngridients is registered at once), DayState Gameplay.
 //   OnShowAllNew()        registers StartDay.
 //   OnTutorialEnd()       DayType Common; saves the progress.
@@ -58,18 +50,14 @@
 // Scene data: `_statistic`, `_heroGenerator`, `_startWindow`, `_showNew`; each is found in the
 // scene when not set.
 #include "core/events/TypeEvent.h"
-#include "data/config/ConfigLevel.h"
-#include "data/progress/RestaurantData.h"
+#include "data/Today.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
 class HeroesGenerator;
 class LevelStatistic;
-class ShowNewIngridients;
+class NewIngredientsShow;
 class TaskWindow;
-
-enum class DayType : int { Common = 0, Tutorial = 1 };
-enum class DayState : int { StartWindow = 0, Gameplay = 1, EndWindow = 2 };
 
 class IngameProcessController : public engine::Component {
  public:
@@ -80,20 +68,20 @@ class IngameProcessController : public engine::Component {
   // Registered when an ordinary day raised the café's level.
   static Core::TypeEvent<> LevelUp;
 
-  static ::DayType DayType();
-  static void DayType(::DayType value);
-  static ::DayState DayState();
-  static void DayState(::DayState value);
+  static ::DayType DayType() { return Today::DayType(); }
+  static void DayType(::DayType value) { Today::DayType(value); }
+  static ::DayState DayState() { return Today::DayState(); }
+  static void DayState(::DayState value) { Today::DayState(value); }
 
-  static int Restaurant();
-  static RestaurantData& CurrentRestaurant();
-  static int CurrentRestaurantLevelNumber();
-  static ConfigLevel CurrentRestaurantLevelConfig();
+  static int Restaurant() { return Today::Restaurant(); }
+  static RestaurantData& CurrentRestaurant() { return Today::CurrentRestaurant(); }
+  static int CurrentRestaurantLevelNumber() { return Today::CurrentRestaurantLevelNumber(); }
+  static ConfigLevel CurrentRestaurantLevelConfig() { return Today::CurrentRestaurantLevelConfig(); }
 
   engine::Ref<LevelStatistic> _statistic;
   engine::Ref<HeroesGenerator> _heroGenerator;
   engine::Ref<TaskWindow> _startWindow;
-  engine::Ref<ShowNewIngridients> _showNew;
+  engine::Ref<NewIngredientsShow> _showNew;
 
   void OnCloseStartWindow();
   void OnShowAllNew();

@@ -9,7 +9,7 @@
 //   Destruction clears the audio pause it may have left.
 //
 // Scene data: the buttons `_open` (shows it) and `_close` (closes it).
-#include "core/scenes/Window.h"
+#include "windows/Window.h"
 #include "platform/Ref.h"
 #include "platform/ui/Button.h"
 

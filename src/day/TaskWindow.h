@@ -13,7 +13,7 @@
 // Buttons reach it through the steps "Play", "Show" and "Close".
 #include <string>
 
-#include "core/scenes/Window.h"
+#include "windows/Window.h"
 #include "platform/Ref.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Text.h"

@@ -5,7 +5,7 @@
 #include "audio/AudioController.h"
 #include "core/events/StaticChannels.h"
 #include "data/Game.h"
-#include "day/IngameProcessController.h"
+#include "data/Today.h"
 #include "kitchen/food/Food.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/ObjectCopy.h"
@@ -59,7 +59,7 @@ bool TrashCan::TryTake(Draggable* draggable) {
   engine::Destroy(draggable->gameObject());
   if (_soundTrash) AudioController::PlaySound(_soundTrash, 1.f);
   const auto cost =
-      static_cast<uint32_t>(std::max(0, IngameProcessController::CurrentRestaurantLevelConfig().BinCost));
+      static_cast<uint32_t>(std::max(0, Today::CurrentRestaurantLevelConfig().BinCost));
   Game::RemoveMoney(cost, 0);
   UseTrashCan.Register(cost);
   return true;

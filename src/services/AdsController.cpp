@@ -1,9 +1,17 @@
 #include "services/AdsController.h"
 
-#include "core/scenes/SceneSwitcher.h"
+#include "core/events/StaticChannels.h"
+
+Core::TypeEvent<> AdsController::InterstitialOpened;
+Core::TypeEvent<> AdsController::InterstitialClosed;
+
+namespace {
+const bool channelsHooked =
+    Core::ResetOnTestStart(AdsController::InterstitialOpened, AdsController::InterstitialClosed);
+}  // namespace
 
 bool AdsController::TryShowInterstitial() { return false; }
 
-void AdsController::OnInterstitialOpen() { SceneSwitcher::OnOpenInterstitial(); }
+void AdsController::OnInterstitialOpen() { InterstitialOpened.Register(); }
 
-void AdsController::OnInterstitialClose() { SceneSwitcher::OnCloseInterstitial(); }
+void AdsController::OnInterstitialClose() { InterstitialClosed.Register(); }

@@ -4,24 +4,16 @@
 // The day flow sets Type before the day starts; a lesson script sets it back to Free and
 // registers EndTutorialTime when the lesson is over. On that, every storage, plate, griddle unit,
 // coffee machine unit and the mixer recompute their availability (the lesson switched the kitchen
-// off except for what it lit).
+// off except for what it lit). Both live with the rest of the day's state in data/Today.h; the
+// names here forward to it.
 #include "core/events/TypeEvent.h"
+#include "data/Today.h"
 #include "platform/Component.h"
-
-enum class TutorialType : int {
-  Free = 0,
-  TutoralDay = 1,
-  TrashCan = 2,
-  ExtraFilling = 3,
-  Mixer = 4,
-  Dessert = 5,
-  Powdering = 6,
-};
 
 class InGameTutorialController : public engine::Component {
  public:
-  static TutorialType Type();
-  static void Type(TutorialType value);
+  static TutorialType Type() { return Today::Lesson(); }
+  static void Type(TutorialType value) { Today::Lesson(value); }
 
-  static Core::TypeEvent<> EndTutorialTime;
+  static inline Core::TypeEvent<>& EndTutorialTime = Today::EndTutorialTime;
 };

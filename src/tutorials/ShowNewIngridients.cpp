@@ -26,11 +26,7 @@ ENGINE_COMPONENT(ShowNewIngridients) {
       .Field("_newIngridients", &ShowNewIngridients::_newIngridients);
 }
 
-Core::TypeEvent<> ShowNewIngridients::EndShowNewIngridients;
-
 namespace {
-
-const bool channelsHooked = Core::ResetOnTestStart(ShowNewIngridients::EndShowNewIngridients);
 
 constexpr ::Ingredient kCups[] = {::Ingredient::Cup, ::Ingredient::RockCup, ::Ingredient::KawaiCup,
                                   ::Ingredient::GeekCup, ::Ingredient::MexicanCup};

@@ -36,6 +36,7 @@
 
 #include "core/events/TypeEvent.h"
 #include "data/FoodEnums.h"
+#include "day/NewIngredientsShow.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -47,15 +48,15 @@ class Image;
 class RectTransform;
 }  // namespace engine
 
-class ShowNewIngridients : public engine::Component {
+class ShowNewIngridients final : public NewIngredientsShow {
  public:
   static constexpr const char* kFolder = "NewFoodViewer/";
   static constexpr float kFirstWait = 1.f;
   static constexpr float kShowSeconds = 3.f;
   static constexpr float kFlightSeconds = 0.5f;
 
-  // Registered when the presentation is over, or skipped.
-  static Core::TypeEvent<> EndShowNewIngridients;
+  // EndShowNewIngridients (NewIngredientsShow) is registered when the presentation is over, or
+  // skipped.
 
   engine::Ref<engine::Image> _ingridient;
   engine::Ref<engine::GameObject> _glow;
@@ -64,7 +65,7 @@ class ShowNewIngridients : public engine::Component {
   // The ingredients still to present.
   std::vector<::Ingredient> _newIngridients;
 
-  void ShowAllNew();
+  void ShowAllNew() override;
   engine::Vec2 WorldToScreen(engine::Vec3 position) const;
   static std::string PictureName(::Ingredient ingredient);
 

@@ -326,7 +326,7 @@ void TutorialDay::UnfollowAll() {
 
 void TutorialDay::OnDestroy() {
   ++_generation;
-  IngameProcessController::StartDay.Unsubscribe(Core::Handler(this, &TutorialDay::StartDay));
+  IngameProcessController::StartDay.Unsubscribe(StartDayHandler());
   UnfollowAll();
   HidePointer();
 }

@@ -70,6 +70,7 @@
 #include "core/events/TypeEvent.h"
 #include "core/events/TypeEventSender.h"
 #include "data/FoodEnums.h"
+#include "day/DayLesson.h"
 #include "kitchen/drag/Draggable.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -86,7 +87,7 @@ class Mixer;
 class Plate;
 class TrashCan;
 
-class TutorialDay : public engine::Component {
+class TutorialDay : public DayLesson {
  public:
   enum class StapState : int { Wait = 0, Next = 1, Prev = 2 };
 
@@ -185,7 +186,7 @@ class TutorialDay : public engine::Component {
   engine::Ref<Food> _firstExtra;
   engine::Ref<Food> _constructor;
 
-  void StartDay();
+  void StartDay() override;
   void SetState(State state);
 
   void OnNextStap(Food* obj);

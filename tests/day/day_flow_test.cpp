@@ -10,7 +10,7 @@
 
 #include "audio/AudioController.h"
 #include "core/events/Handler.h"
-#include "core/scenes/SceneSwitcher.h"
+#include "scenes/SceneSwitcher.h"
 #include "data/Game.h"
 #include "day/GameProcessUI.h"
 #include "day/IngameProcessController.h"
@@ -20,7 +20,7 @@
 #include "day/statistics/LevelStatistic.h"
 #include "kitchen/kitchen_fixture.h"
 #include "kitchen/storage/FoodStorage.h"
-#include "menus/AchievementController.h"
+#include "data/achievements/AchievementController.h"
 #include "platform/GameObject.h"
 #include "platform/Prefs.h"
 #include "platform/Resources.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "audio/AudioController.h"
-#include "core/scenes/SceneSwitcher.h"
+#include "scenes/SceneSwitcher.h"
 #include "day/IngameProcessController.h"
 #include "day/statistics/EndDay.h"
 #include "day/statistics/LevelStatistic.h"

@@ -35,7 +35,7 @@
 #include "kitchen/food/FoodWithFilling.h"
 #include "kitchen/kitchen_fixture.h"
 #include "kitchen/storage/FoodStorage.h"
-#include "menus/AchievementController.h"
+#include "data/achievements/AchievementController.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/ObjectCopy.h"
 #include "platform/Prefs.h"

@@ -16,7 +16,7 @@
 #include "day/statistics/CoinsParticle.h"
 #include "day/statistics/LevelStatistic.h"
 #include "kitchen/TrashCan.h"
-#include "menus/TextEffect.h"
+#include "widgets/TextEffect.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Prefs.h"
 #include "platform/TextMesh.h"

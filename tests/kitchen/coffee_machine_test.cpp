@@ -9,7 +9,7 @@
 #include "kitchen/food/FoodCup.h"
 #include "kitchen/kitchen_fixture.h"
 #include "kitchen/machines/CoffeeMachine.h"
-#include "menus/AchievementController.h"
+#include "data/achievements/AchievementController.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Input.h"

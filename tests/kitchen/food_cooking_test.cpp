@@ -10,7 +10,7 @@
 #include "kitchen/food/FoodBiscuitBase.h"
 #include "kitchen/food/FoodCookableBase.h"
 #include "kitchen/food_fixture.h"
-#include "menus/AchievementController.h"
+#include "data/achievements/AchievementController.h"
 #include "platform/ComponentRegistry.h"
 
 namespace {

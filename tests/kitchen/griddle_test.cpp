@@ -14,7 +14,7 @@
 #include "kitchen/griddle/ForgeParticle.h"
 #include "kitchen/griddle/Griddle.h"
 #include "kitchen/kitchen_fixture.h"
-#include "menus/PhasedProgressBar.h"
+#include "widgets/PhasedProgressBar.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/ObjectCopy.h"

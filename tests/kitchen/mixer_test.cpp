@@ -17,7 +17,7 @@
 #include "kitchen/kitchen_fixture.h"
 #include "kitchen/machines/Mixer.h"
 #include "kitchen/plates/CupPlate.h"
-#include "menus/AchievementController.h"
+#include "data/achievements/AchievementController.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Input.h"

@@ -8,7 +8,7 @@ using State = TutorialDay::State;
 class TutorialWiringTest : public TutorialTest {};
 
 TEST_F(TutorialWiringTest, TheDayFlowStartsTheSceneLessonOnCafeZerosFirstDay) {
-  IngameProcessController::StartDay.Unsubscribe(Core::Handler(tutorial, &TutorialDay::StartDay));
+  IngameProcessController::StartDay.Unsubscribe(tutorial->StartDayHandler());
   IngameProcessController::DayType(DayType::Common);
   // The food lessons of the fixture's new foods are taught already: today is the tutorial day.
   Game::Player().Tutorial.TutorialFood.push_back(Ingredient::Cup);

@@ -301,7 +301,7 @@ class LessonTest : public HeroTest {
     made->_hg = generator;
     made->_trashCan = trash;
     made->_pointer = hand;
-    IngameProcessController::StartDay.Subscribe(Core::Handler(made, &TutorialDay::StartDay));
+    IngameProcessController::StartDay.Subscribe(made->StartDayHandler());
     return made;
   }
 };

@@ -1,6 +1,6 @@
 #include "data/upgrades/UpgradeItem.h"
 
-#include "day/IngameProcessController.h"
+#include "data/Today.h"
 #include "platform/ComponentRegistry.h"
 
 ENGINE_COMPONENT(UpgradeItem) {
@@ -17,7 +17,7 @@ void UpgradeItem::Awake() {
 
 void UpgradeItem::RefreshView() {
   UpgradeLevelConfig level;
-  if (!IngameProcessController::CurrentRestaurant().GetCurrentLevel(UpgradeType, level)) return;
+  if (!Today::CurrentRestaurant().GetCurrentLevel(UpgradeType, level)) return;
   engine::SpritePtr sprite;
   if (!level.TryGetSprites(ImageValue, sprite) || !sprite || !_render) return;
   _render->sprite = sprite;

@@ -4,7 +4,7 @@
 
 #include "data/Game.h"
 #include "data/progress/RestaurantData.h"
-#include "day/IngameProcessController.h"
+#include "data/Today.h"
 #include "platform/Log.h"
 #include "platform/ResetHooks.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 const UpgradeConfig* FindConfigured(const std::string& type) {
   const auto& cafes = Game::Config().Restaurants;
-  const auto index = static_cast<size_t>(IngameProcessController::Restaurant());
+  const auto index = static_cast<size_t>(Today::Restaurant());
   const UpgradeConfig* config = nullptr;
   if (index < cafes.size()) cafes[index].TryFindUpgrade(type, config);
   return config;
@@ -48,7 +48,7 @@ std::optional<UpgradeLevelConfig> StationLevel(const std::string& type) {
     return std::nullopt;
   }
   int level = 0;
-  if (!IngameProcessController::CurrentRestaurant().Levels.TryGetValue(type, level)) {
+  if (!Today::CurrentRestaurant().Levels.TryGetValue(type, level)) {
     engine::Log::Error(type + ": level not find in player.");
     level = 0;
   }

@@ -8,7 +8,7 @@
 #include "data/Game.h"
 #include "day/IngameProcessController.h"
 #include "day/statistics/LevelStatistic.h"
-#include "menus/AchievementController.h"
+#include "data/achievements/AchievementController.h"
 #include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/ObjectCopy.h"

@@ -10,7 +10,7 @@
 #include "platform/Log.h"
 #include "platform/ObjectCopy.h"
 #include "platform/Random.h"
-#include "tutorials/InGameTutorialController.h"
+#include "data/Today.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ void Hero::InitOrder() {
 
 void Hero::MakeFirstBatch() {
   const int cafe = IngameProcessController::Restaurant();
-  switch (InGameTutorialController::Type()) {
+  switch (Today::Lesson()) {
     case TutorialType::TutoralDay:
       if (cafe == 0) {
         _countPositionInOrder = 2;
@@ -204,7 +204,7 @@ Food* Hero::CreateFoodInOrder(::Ingredient _nextIngr) {
 
 void Hero::ComposeFillings(FoodWithFilling& base) {
   const FoodStorage& storage = *FoodStorage::instans();
-  const TutorialType hint = InGameTutorialController::Type();
+  const TutorialType hint = Today::Lesson();
   const float chances[] = {_currentConfig.FirstF, _currentConfig.SecondF};
 
   std::vector<::FoodType> wanted;

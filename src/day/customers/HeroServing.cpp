@@ -4,7 +4,7 @@
 #include "day/IngameProcessController.h"
 #include "day/customers/Hero.h"
 #include "kitchen/food/FoodCookableBase.h"
-#include "menus/AchievementController.h"
+#include "data/achievements/AchievementController.h"
 
 bool Hero::TryTake(Draggable* draggable) {
   if (!PlaceForDraggable::TryTake(draggable) || _state != HeroState::Wait) return false;

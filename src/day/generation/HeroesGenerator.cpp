@@ -12,7 +12,7 @@
 #include "platform/ObjectCopy.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
-#include "tutorials/InGameTutorialController.h"
+#include "data/Today.h"
 
 ENGINE_COMPONENT(HeroesGenerator) {
   type.Field("_standPositions", &HeroesGenerator::_standPositions)
@@ -60,13 +60,13 @@ void HeroesGenerator::Awake() {
   for (CoffeeMachine* machine : engine::FindObjectsOfType<CoffeeMachine>(true))
     listen(machine, machine->StartCoock);
 
-  InGameTutorialController::EndTutorialTime.Subscribe(
+  Today::EndTutorialTime.Subscribe(
       Core::Handler(this, &HeroesGenerator::OnDayStart));
 }
 
 void HeroesGenerator::OnDestroy() {
   IngameProcessController::StartDay.Unsubscribe(Core::Handler(this, &HeroesGenerator::OnDayStart));
-  InGameTutorialController::EndTutorialTime.Unsubscribe(
+  Today::EndTutorialTime.Unsubscribe(
       Core::Handler(this, &HeroesGenerator::OnDayStart));
   IngameProcessController::StartInit.Unsubscribe(Core::Handler(this, &HeroesGenerator::Init));
 

@@ -5,10 +5,10 @@
 
 #include "audio/AudioController.h"
 #include "core/StringExt.h"
-#include "core/scenes/SceneSwitcher.h"
+#include "scenes/SceneSwitcher.h"
 #include "data/Game.h"
 #include "day/IngameProcessController.h"
-#include "menus/AchievementController.h"
+#include "data/achievements/AchievementController.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
 #include "platform/Time.h"

@@ -34,7 +34,7 @@
 #include <string>
 #include <vector>
 
-#include "core/scenes/Window.h"
+#include "windows/Window.h"
 #include "day/statistics/LevelStatistic.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"

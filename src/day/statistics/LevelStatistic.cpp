@@ -9,7 +9,7 @@
 #include "day/IngameProcessController.h"
 #include "day/generation/HeroesGenerator.h"
 #include "kitchen/TrashCan.h"
-#include "menus/AchievementController.h"
+#include "data/achievements/AchievementController.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
 #include "platform/ObjectCopy.h"

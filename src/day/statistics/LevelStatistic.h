@@ -41,7 +41,7 @@
 #include "day/customers/Hero.h"
 #include "day/customers/MoodChanger.h"
 #include "day/statistics/CoinsParticle.h"
-#include "menus/TextEffect.h"
+#include "widgets/TextEffect.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"

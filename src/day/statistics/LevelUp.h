@@ -4,7 +4,7 @@
 //   OkButton()  (its button) closes this window at once, then shows the results window
 //               `_endDayWindow`. The rating prompt (`_estimateWindow`), which would be shown
 //               instead when it is due, is never due yet.
-#include "core/scenes/Window.h"
+#include "windows/Window.h"
 #include "day/statistics/EndDay.h"
 #include "platform/Ref.h"
 

@@ -2,7 +2,7 @@
 
 #include "kitchen/food/FooFeelingViewType.h"
 #include "kitchen/food/WarningPulse.h"
-#include "menus/AchievementController.h"
+#include "data/achievements/AchievementController.h"
 #include "platform/ComponentRegistry.h"
 
 ENGINE_COMPONENT(FoodCookableBase) {

@@ -4,16 +4,15 @@
 
 #include "audio/AudioController.h"
 #include "data/upgrades/UpgradeLevels.h"
-#include "day/IngameProcessController.h"
+#include "data/Today.h"
 #include "kitchen/food/Food.h"
 #include "kitchen/food/ICookable.h"
-#include "menus/PhasedProgressBar.h"
+#include "widgets/PhasedProgressBar.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ResetHooks.h"
 #include "platform/Time.h"
-#include "tutorials/InGameTutorialController.h"
 
 Griddle::StateCallbacks Griddle::OnChangeState;
 
@@ -84,11 +83,11 @@ void Griddle::Start() {
   _progress = gameObject()->GetComponentInChildren<PhasedProgressBar>(true);
   Init();
   SwitchTo(State::Free);
-  InGameTutorialController::EndTutorialTime.Subscribe(Core::Handler(this, &Griddle::Init));
+  Today::EndTutorialTime.Subscribe(Core::Handler(this, &Griddle::Init));
 }
 
 void Griddle::OnDestroy() {
-  InGameTutorialController::EndTutorialTime.Unsubscribe(Core::Handler(this, &Griddle::Init));
+  Today::EndTutorialTime.Unsubscribe(Core::Handler(this, &Griddle::Init));
   UnfollowFood();
   PlaceForDraggable::OnDestroy();
 }
@@ -290,7 +289,7 @@ engine::Routine Griddle::Burn() {
   while (timer > 0.f) {
     co_await engine::WaitFrame();
     if (FoodLost()) co_return;
-    if (_state == State::Burn && IngameProcessController::DayType() == DayType::Common)
+    if (_state == State::Burn && Today::DayType() == DayType::Common)
       timer -= engine::Time::deltaTime();
     const float burning = LevelValue(kTimeBurn);
     if (_progress) _progress->SetProgress((burning - timer) / burning, 1);

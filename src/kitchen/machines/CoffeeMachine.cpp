@@ -4,13 +4,13 @@
 
 #include "audio/AudioController.h"
 #include "kitchen/food/Food.h"
-#include "menus/AchievementController.h"
+#include "data/achievements/AchievementController.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/ObjectCopy.h"
 #include "platform/Time.h"
-#include "tutorials/InGameTutorialController.h"
+#include "data/Today.h"
 
 ENGINE_COMPONENT(CoffeeMachine) {
   type.Field("_placeContent", &CoffeeMachine::_placeContent)
@@ -32,11 +32,11 @@ constexpr engine::Vec3 kLiquidStart{0.f, -0.1f, 0.f};
 void CoffeeMachine::Awake() {
   _curentLevel = GetCurentLevel(Type);
   Init();
-  InGameTutorialController::EndTutorialTime.Subscribe(Core::Handler(this, &CoffeeMachine::Init));
+  Today::EndTutorialTime.Subscribe(Core::Handler(this, &CoffeeMachine::Init));
 }
 
 void CoffeeMachine::OnDestroy() {
-  InGameTutorialController::EndTutorialTime.Unsubscribe(Core::Handler(this, &CoffeeMachine::Init));
+  Today::EndTutorialTime.Unsubscribe(Core::Handler(this, &CoffeeMachine::Init));
   FollowCup(false);
 }
 

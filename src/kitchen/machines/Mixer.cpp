@@ -6,10 +6,10 @@
 #include "audio/AudioController.h"
 #include "data/Game.h"
 #include "data/upgrades/UpdateItemsType.h"
-#include "day/IngameProcessController.h"
+#include "data/Today.h"
 #include "kitchen/food/Food.h"
 #include "kitchen/plates/CupPlate.h"
-#include "menus/AchievementController.h"
+#include "data/achievements/AchievementController.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -19,7 +19,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/ui/Image.h"
-#include "tutorials/InGameTutorialController.h"
 
 ENGINE_COMPONENT(Mixer) {
   type.Field("_state", &Mixer::_state)
@@ -43,11 +42,11 @@ constexpr const char* kLiquidSprite = "MixerLiquid";
 void Mixer::Awake() {
   _curentLevel = GetCurentLevel(Type);
   Init();
-  InGameTutorialController::EndTutorialTime.Subscribe(Core::Handler(this, &Mixer::Init));
+  Today::EndTutorialTime.Subscribe(Core::Handler(this, &Mixer::Init));
 }
 
 void Mixer::OnDestroy() {
-  InGameTutorialController::EndTutorialTime.Unsubscribe(Core::Handler(this, &Mixer::Init));
+  Today::EndTutorialTime.Unsubscribe(Core::Handler(this, &Mixer::Init));
 }
 
 bool Mixer::CupUnlocked() const {
@@ -57,14 +56,14 @@ bool Mixer::CupUnlocked() const {
   }
   const std::vector<Ingredient> ingredients = _cupTemplate->Ingredients();
   const auto& cafes = Game::Config().Restaurants;
-  const int cafe = IngameProcessController::Restaurant();
+  const int cafe = Today::Restaurant();
   if (ingredients.empty() || cafe >= static_cast<int>(cafes.size())) return false;
   const auto& days = cafes[static_cast<size_t>(cafe)].FoodAccessDays;
   const auto entry = std::find_if(days.begin(), days.end(), [&](const FoodAccessDay& day) {
     return day.Food == ingredients.front();
   });
   return entry != days.end() && static_cast<int64_t>(entry->Day) <=
-                                    IngameProcessController::CurrentRestaurantLevelNumber();
+                                    Today::CurrentRestaurantLevelNumber();
 }
 
 void Mixer::Init() {
@@ -80,7 +79,7 @@ void Mixer::Init() {
 
 void Mixer::RefreshViewLiquid() {
   UpgradeLevelConfig level;
-  if (!IngameProcessController::CurrentRestaurant().GetCurrentLevel(UpdateItemsType::MixerCup(),
+  if (!Today::CurrentRestaurant().GetCurrentLevel(UpdateItemsType::MixerCup(),
                                                                     level))
     return;
   engine::SpritePtr sprite;

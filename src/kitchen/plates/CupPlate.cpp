@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/Game.h"
-#include "day/IngameProcessController.h"
+#include "data/Today.h"
 #include "kitchen/food/FoodCup.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/SpriteRenderer.h"
@@ -30,7 +30,7 @@ bool IsCup(Ingredient food) {
 // The first FoodAccessDays entry of the café being played that is a cup, or null.
 const FoodAccessDay* FirstCupDay() {
   const auto& cafes = Game::Config().Restaurants;
-  const auto index = static_cast<std::size_t>(IngameProcessController::Restaurant());
+  const auto index = static_cast<std::size_t>(Today::Restaurant());
   if (index >= cafes.size()) return nullptr;
   const auto& days = cafes[index].FoodAccessDays;
   const auto found =
@@ -46,7 +46,7 @@ void CupPlate::Awake() {
   const float units = _curentLevel ? _curentLevel->Values.Get("CountUnits", 0.f) : 0.f;
   const bool inService =
       cupDay != nullptr && static_cast<float>(UnitNumber()) < units &&
-      static_cast<long long>(cupDay->Day) <= IngameProcessController::CurrentRestaurant().Level;
+      static_cast<long long>(cupDay->Day) <= Today::CurrentRestaurant().Level;
   if (!inService) {
     Unit()->SetActive(false);
     _interactive = false;

@@ -4,7 +4,7 @@
 #include "data/upgrades/UpgradeLevels.h"
 #include "kitchen/food/FoodCookableBase.h"
 #include "platform/ComponentRegistry.h"
-#include "tutorials/InGameTutorialController.h"
+#include "data/Today.h"
 
 ENGINE_COMPONENT(Plate) {
   type.Base<PlaceForDraggable>()
@@ -18,11 +18,11 @@ ENGINE_COMPONENT(Plate) {
 void Plate::Awake() {
   PlaceForDraggable::Awake();
   Init();
-  InGameTutorialController::EndTutorialTime.Subscribe(Core::Handler(this, &Plate::Init));
+  Today::EndTutorialTime.Subscribe(Core::Handler(this, &Plate::Init));
 }
 
 void Plate::OnDestroy() {
-  InGameTutorialController::EndTutorialTime.Unsubscribe(Core::Handler(this, &Plate::Init));
+  Today::EndTutorialTime.Unsubscribe(Core::Handler(this, &Plate::Init));
   Unfollow();
   PlaceForDraggable::OnDestroy();
 }

@@ -11,7 +11,7 @@
 #include "platform/Log.h"
 #include "platform/ObjectCopy.h"
 #include "platform/SpriteRenderer.h"
-#include "tutorials/InGameTutorialController.h"
+#include "data/Today.h"
 
 ENGINE_COMPONENT(Container) {
   type.Field("_interactive", &Container::_interactive)
@@ -36,13 +36,13 @@ void Container::Tint(engine::Color color) {
 }
 
 void Container::Awake() {
-  InGameTutorialController::EndTutorialTime.Subscribe(Core::Handler(this, &Container::Init));
+  Today::EndTutorialTime.Subscribe(Core::Handler(this, &Container::Init));
 }
 
 void Container::Start() { Init(); }
 
 void Container::OnDestroy() {
-  InGameTutorialController::EndTutorialTime.Unsubscribe(Core::Handler(this, &Container::Init));
+  Today::EndTutorialTime.Unsubscribe(Core::Handler(this, &Container::Init));
   Unfollow();
 }
 

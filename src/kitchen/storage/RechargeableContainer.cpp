@@ -6,9 +6,9 @@
 
 #include "audio/AudioController.h"
 #include "data/Game.h"
-#include "day/GameProcessUI.h"
-#include "day/IngameProcessController.h"
-#include "menus/AchievementController.h"
+#include "data/Today.h"
+#include "data/achievements/AchievementController.h"
+#include "widgets/CoinCounter.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
 #include "platform/TextMesh.h"
@@ -32,7 +32,7 @@ void RechargeableContainer::Start() {
     return;
   }
   const ::Ingredient ingredient = Ingridient();
-  const auto rechargeables = IngameProcessController::CurrentRestaurantLevelConfig().Rechargeables;
+  const auto rechargeables = Today::CurrentRestaurantLevelConfig().Rechargeables;
   const auto level = std::find_if(rechargeables.begin(), rechargeables.end(),
                                   [&](const ConfigRechargeable& r) { return r.Type == ingredient; });
   if (level == rechargeables.end()) {
@@ -44,7 +44,7 @@ void RechargeableContainer::Start() {
   _currentLevel = *level;
   _limited = true;
 
-  auto& records = IngameProcessController::CurrentRestaurant().Recharge;
+  auto& records = Today::CurrentRestaurant().Recharge;
   const auto record = std::find_if(records.begin(), records.end(),
                                    [&](const RechargeStatus& r) { return r.Ingredient == ingredient; });
   if (record != records.end()) {
@@ -79,7 +79,7 @@ void RechargeableContainer::OnPointerDown() {
       const auto cost = static_cast<uint32_t>(std::max(0, _currentLevel.Cost));
       if (Game::Player().Money.Coins < cost) return;
       Game::RemoveMoney(cost, 0);
-      if (auto* ui = GameProcessUI::Find()) ui->UpdateCoins();
+      CoinCounter::Refresh();
       SetState(State::Reload);
       break;
     }
@@ -139,7 +139,7 @@ engine::Routine RechargeableContainer::Reload() {
 
 void RechargeableContainer::WriteRecord(int count) {
   const ::Ingredient ingredient = Ingridient();
-  auto& records = IngameProcessController::CurrentRestaurant().Recharge;
+  auto& records = Today::CurrentRestaurant().Recharge;
   const auto record = std::find_if(records.begin(), records.end(),
                                    [&](const RechargeStatus& r) { return r.Ingredient == ingredient; });
   if (record != records.end()) record->Count = count;

@@ -22,7 +22,7 @@
 // gives out copies without limit, like a plain Container.
 #include "data/config/ConfigRechargeable.h"
 #include "kitchen/storage/Container.h"
-#include "menus/SpriteBar.h"
+#include "widgets/SpriteBar.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"

@@ -1,0 +1,12 @@
+#include "scenes/OpenCurtainOnStart.h"
+
+#include "scenes/SceneSwitcher.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Log.h"
+
+ENGINE_COMPONENT(OpenCurtainOnStart) { type.Field("_switcher", &OpenCurtainOnStart::_switcher); }
+
+void OpenCurtainOnStart::Start() {
+  if (_switcher) _switcher->Open();
+  else engine::Log::Warning("OpenCurtainOnStart: no _switcher on '" + gameObject()->path() + "'.");
+}

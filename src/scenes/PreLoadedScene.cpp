@@ -1,0 +1,24 @@
+#include "scenes/PreLoadedScene.h"
+
+#include "scenes/SceneSwitcher.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Localization.h"
+#include "platform/SceneManager.h"
+
+ENGINE_COMPONENT(PreLoadedScene) {}
+
+void PreLoadedScene::Start() { StartRoutine(LoadScenes()); }
+
+engine::Routine PreLoadedScene::LoadScenes() {
+  const std::string device = engine::Localization::DeviceLanguage();
+  if (engine::Localization::HasLanguage(device)) engine::Localization::CurrentLanguage(device);
+
+  const engine::AsyncOperation loaded =
+      engine::SceneManager::LoadScene(kLoadedScene, engine::LoadSceneMode::Additive);
+  // By reference: g++ 12 destroys the by-value captures of a closure made inside co_await twice.
+  co_await engine::WaitUntil([&loaded] { return loaded.isDone(); });
+
+  // The start scene, and this routine with it, ends when the menu has loaded.
+  engine::SceneManager::LoadScene(SceneSwitcher::kMainScene);
+  SceneSwitcher::NeedFastOpen();
+}

@@ -26,4 +26,12 @@ std::optional<UpgradeLevelConfig> StationLevel(const std::string& type);
 // One warning per item key per process: "<type>: not configured, the station is out of service."
 void NotConfigured(const std::string& type);
 
+// The level value that says how many units of a station's row are in service.
+inline constexpr const char* kCountUnits = "CountUnits";
+// Station units in a row (plates, griddle units, coffee machine units, cup holders) are in
+// service while their position among their siblings is below the level's CountUnits.
+inline bool UnitInService(int siblingIndex, float countUnits) {
+  return static_cast<float>(siblingIndex) < countUnits;
+}
+
 }  // namespace Upgrades

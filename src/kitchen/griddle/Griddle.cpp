@@ -21,7 +21,7 @@ namespace {
 const bool callbacksHooked =
     (engine::AddResetHook([] { Griddle::OnChangeState = Griddle::StateCallbacks{}; }), true);
 
-constexpr const char* kCountUnits = "CountUnits";
+using Upgrades::kCountUnits;
 constexpr const char* kTimeCooking = "TimeCooking";
 constexpr const char* kTimeBurn = "TimeBurn";
 constexpr const char* kFoodLayer = "MachinesSecond";
@@ -106,8 +106,8 @@ void Griddle::Init() {
                          "\"; the unit is out of service.");
       complete = false;
     }
-    inService = complete && static_cast<float>(gameObject()->GetSiblingIndex()) <
-                                LevelValue(kCountUnits);
+    inService = complete && Upgrades::UnitInService(gameObject()->GetSiblingIndex(),
+                                                    LevelValue(kCountUnits));
   }
   gameObject()->SetActive(inService);
   Interactive = inService;
@@ -217,22 +217,12 @@ void Griddle::RestoreFoodLayer() {
 // --- the food's drags -------------------------------------------------------------------------
 
 void Griddle::FollowFood(Food* food) {
-  UnfollowFood();
-  _followed = food;
-  Draggable::EventSenderDrag.Subscribe(food, Core::Handler(this, &Griddle::OnDragFood));
-  Draggable::EventDragAccept.Subscribe(food, Core::Handler(this, &Griddle::OnDragAcceptFood));
-  Draggable::EventDragCancel.Subscribe(food, Core::Handler(this, &Griddle::OnDragCancelFood));
+  _followed.Bind(this, &Griddle::OnDragFood, &Griddle::OnDragAcceptFood,
+                 &Griddle::OnDragCancelFood);
+  _followed.Follow(food, DragOutcome::Drag | DragOutcome::Outcome);
 }
 
-void Griddle::UnfollowFood() {
-  if (_followed.empty()) return;
-  Draggable::EventSenderDrag.Unsubscribe(_followed, Core::Handler(this, &Griddle::OnDragFood));
-  Draggable::EventDragAccept.Unsubscribe(_followed,
-                                         Core::Handler(this, &Griddle::OnDragAcceptFood));
-  Draggable::EventDragCancel.Unsubscribe(_followed,
-                                         Core::Handler(this, &Griddle::OnDragCancelFood));
-  _followed = nullptr;
-}
+void Griddle::UnfollowFood() { _followed.Unfollow(); }
 
 void Griddle::OnDragFood() {
   if (_state == State::Work) SwitchTo(State::Pause);

@@ -44,6 +44,7 @@
 #include "core/events/Handler.h"
 #include "core/events/TypeEvent.h"
 #include "data/config/UpgradeLevelConfig.h"
+#include "kitchen/drag/DragOutcome.h"
 #include "kitchen/drag/PlaceForDraggable.h"
 #include "platform/Color.h"
 #include "platform/Ref.h"
@@ -147,5 +148,5 @@ class Griddle : public PlaceForDraggable {
 
   // The food the drag handlers are subscribed under (a channel key only, never used to reach
   // the food), so that they are removed even when the food has been destroyed meanwhile.
-  Draggable::Sender _followed;
+  DragOutcome _followed;
 };

@@ -11,6 +11,7 @@
 #include "platform/ObjectCopy.h"
 #include "platform/Time.h"
 #include "data/Today.h"
+#include "data/upgrades/UpgradeLevels.h"
 
 ENGINE_COMPONENT(CoffeeMachine) {
   type.Field("_placeContent", &CoffeeMachine::_placeContent)
@@ -42,7 +43,7 @@ void CoffeeMachine::OnDestroy() {
 
 bool CoffeeMachine::InService() const {
   return _curentLevel &&
-         static_cast<float>(gameObject()->GetSiblingIndex()) < LevelValue("CountUnits");
+         Upgrades::UnitInService(gameObject()->GetSiblingIndex(), LevelValue(Upgrades::kCountUnits));
 }
 
 void CoffeeMachine::Init() {
@@ -127,19 +128,9 @@ void CoffeeMachine::OnDragCancelCoffee() {
 }
 
 void CoffeeMachine::FollowCup(bool follow) {
-  // The channels are keyed by the cup's address, which outlives the cup itself: a taker may
-  // destroy the cup before its EventDragAccept reaches us, and the subscription must still go.
-  if (!_followed.empty()) {
-    Draggable::EventDragAccept.Unsubscribe(
-        _followed, Core::Handler(this, &CoffeeMachine::OnDragAcceptCoffee));
-    Draggable::EventDragCancel.Unsubscribe(
-        _followed, Core::Handler(this, &CoffeeMachine::OnDragCancelCoffee));
-    _followed = nullptr;
-  }
+  _followed.Unfollow();
   if (!follow || _coffee == nullptr) return;
-  _followed = _coffee.get();
-  Draggable::EventDragAccept.Subscribe(_followed,
-                                       Core::Handler(this, &CoffeeMachine::OnDragAcceptCoffee));
-  Draggable::EventDragCancel.Subscribe(_followed,
-                                       Core::Handler(this, &CoffeeMachine::OnDragCancelCoffee));
+  _followed.Bind(this, nullptr, &CoffeeMachine::OnDragAcceptCoffee,
+                 &CoffeeMachine::OnDragCancelCoffee);
+  _followed.Follow(_coffee.get(), DragOutcome::Outcome);
 }

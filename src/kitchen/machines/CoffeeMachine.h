@@ -27,6 +27,7 @@
 // coffee machine's station kind), EndCook(cup) when the cup is full.
 #include "core/events/TypeEvent.h"
 #include "kitchen/Machine.h"
+#include "kitchen/drag/DragOutcome.h"
 #include "kitchen/drag/Draggable.h"
 #include "platform/Ref.h"
 #include "platform/audio/AudioClip.h"
@@ -82,5 +83,5 @@ class CoffeeMachine : public Machine {
   void FollowCup(bool follow);
 
   // The cup whose drags the unit follows: only the channels' key, never dereferenced.
-  Draggable::Sender _followed;
+  DragOutcome _followed;
 };

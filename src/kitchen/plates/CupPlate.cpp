@@ -4,6 +4,7 @@
 
 #include "data/Game.h"
 #include "data/Today.h"
+#include "data/upgrades/UpgradeLevels.h"
 #include "kitchen/food/FoodCup.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/SpriteRenderer.h"
@@ -43,9 +44,9 @@ const FoodAccessDay* FirstCupDay() {
 void CupPlate::Awake() {
   _curentLevel = GetCurentLevel(Type);
   const FoodAccessDay* cupDay = FirstCupDay();
-  const float units = _curentLevel ? _curentLevel->Values.Get("CountUnits", 0.f) : 0.f;
+  const float units = _curentLevel ? _curentLevel->Values.Get(Upgrades::kCountUnits, 0.f) : 0.f;
   const bool inService =
-      cupDay != nullptr && static_cast<float>(UnitNumber()) < units &&
+      cupDay != nullptr && Upgrades::UnitInService(UnitNumber(), units) &&
       static_cast<long long>(cupDay->Day) <= Today::CurrentRestaurant().Level;
   if (!inService) {
     Unit()->SetActive(false);
@@ -73,9 +74,8 @@ bool CupPlate::TryGetCup(Food* cup) {
   object->localPosition({at.x, at.y, 0.f});
   if (auto* renderer = cup->GetComponent<engine::SpriteRenderer>())
     renderer->sortingOrder = -UnitNumber();
-  _followed = cup;
-  Draggable::EventDragAccept.Subscribe(_followed, Core::Handler(this, &CupPlate::OnDragAcceptCoffee));
-  Draggable::EventDragCancel.Subscribe(_followed, Core::Handler(this, &CupPlate::OnDragCancelCoffee));
+  _followed.Bind(this, nullptr, &CupPlate::OnDragAcceptCoffee, &CupPlate::OnDragCancelCoffee);
+  _followed.Follow(cup, DragOutcome::Outcome);
   return true;
 }
 
@@ -88,9 +88,4 @@ void CupPlate::OnDragCancelCoffee() {
   if (_cup) _cup->gameObject()->localPosition({0.f, 0.f, 0.f});
 }
 
-void CupPlate::Unfollow() {
-  if (_followed.empty()) return;
-  Draggable::EventDragAccept.Unsubscribe(_followed, Core::Handler(this, &CupPlate::OnDragAcceptCoffee));
-  Draggable::EventDragCancel.Unsubscribe(_followed, Core::Handler(this, &CupPlate::OnDragCancelCoffee));
-  _followed = nullptr;
-}
+void CupPlate::Unfollow() { _followed.Unfollow(); }

@@ -16,6 +16,7 @@
 // behind), and the holder follows the cup's drags: taken elsewhere, the holder forgets it; not
 // taken, the cup goes back to the holder's origin, local (0, 0, 0) (not to its Offest).
 #include "kitchen/Machine.h"
+#include "kitchen/drag/DragOutcome.h"
 #include "kitchen/food/Food.h"
 #include "platform/Ref.h"
 
@@ -46,5 +47,5 @@ class CupPlate : public Machine {
   void OnDragCancelCoffee();
   void Unfollow();
 
-  Draggable::Sender _followed;  // the sender key of the subscriptions held now
+  DragOutcome _followed;
 };

@@ -30,8 +30,8 @@ void Plate::OnDestroy() {
 void Plate::Init() {
   _curentLevel = Upgrades::StationLevel(Type);
   if (!_curentLevel) Upgrades::NotConfigured(Type);
-  const float units = _curentLevel ? _curentLevel->Values.Get("CountUnits", 0.f) : 0.f;
-  if (static_cast<float>(gameObject()->GetSiblingIndex()) < units) {
+  const float units = _curentLevel ? _curentLevel->Values.Get(Upgrades::kCountUnits, 0.f) : 0.f;
+  if (Upgrades::UnitInService(gameObject()->GetSiblingIndex(), units)) {
     gameObject()->SetActive(true);
     Interactive = true;
     if (!_food) SwitchTo(State::Free);
@@ -84,20 +84,17 @@ void Plate::SwitchTo(State newState) {
       break;
     }
     case State::Drag:
-      Draggable::EventSenderDrag.Unsubscribe(_followed, Core::Handler(this, &Plate::OnDragFood));
-      Draggable::EventDragAccept.Subscribe(_followed, Core::Handler(this, &Plate::OnDragAcceptFood));
-      Draggable::EventDragCancel.Subscribe(_followed, Core::Handler(this, &Plate::OnDragCancelFood));
+      _followed.Listen(DragOutcome::Drag, false);
+      _followed.Listen(DragOutcome::Outcome, true);
       FoodAtPlace.Register(Content(), false);
       break;
     case State::Release:
       SetDefaultDraggableZone();
-      Draggable::EventDragAccept.Unsubscribe(_followed, Core::Handler(this, &Plate::OnDragAcceptFood));
-      Draggable::EventDragCancel.Unsubscribe(_followed, Core::Handler(this, &Plate::OnDragCancelFood));
+      _followed.Listen(DragOutcome::Outcome, false);
       SwitchTo(State::Free);
       break;
     case State::Return:
-      Draggable::EventDragAccept.Unsubscribe(_followed, Core::Handler(this, &Plate::OnDragAcceptFood));
-      Draggable::EventDragCancel.Unsubscribe(_followed, Core::Handler(this, &Plate::OnDragCancelFood));
+      _followed.Listen(DragOutcome::Outcome, false);
       SwitchTo(State::Busy);
       break;
   }
@@ -108,18 +105,11 @@ void Plate::OnDragAcceptFood() { SwitchTo(State::Release); }
 void Plate::OnDragCancelFood() { SwitchTo(State::Return); }
 
 void Plate::FollowFood() {
-  Unfollow();
-  _followed = _food.get();
-  Draggable::EventSenderDrag.Subscribe(_followed, Core::Handler(this, &Plate::OnDragFood));
+  _followed.Bind(this, &Plate::OnDragFood, &Plate::OnDragAcceptFood, &Plate::OnDragCancelFood);
+  _followed.Follow(_food.get(), DragOutcome::Drag);
 }
 
-void Plate::Unfollow() {
-  if (_followed.empty()) return;
-  Draggable::EventSenderDrag.Unsubscribe(_followed, Core::Handler(this, &Plate::OnDragFood));
-  Draggable::EventDragAccept.Unsubscribe(_followed, Core::Handler(this, &Plate::OnDragAcceptFood));
-  Draggable::EventDragCancel.Unsubscribe(_followed, Core::Handler(this, &Plate::OnDragCancelFood));
-  _followed = nullptr;
-}
+void Plate::Unfollow() { _followed.Unfollow(); }
 
 void Plate::PlayPutIn() const {
   if (_putIn) AudioController::PlaySound(_putIn, 1.f);

@@ -34,6 +34,7 @@
 
 #include "core/events/TypeEvent.h"
 #include "data/config/UpgradeLevelConfig.h"
+#include "kitchen/drag/DragOutcome.h"
 #include "kitchen/drag/PlaceForDraggable.h"
 #include "kitchen/food/FoodWithFilling.h"
 #include "platform/GameObject.h"
@@ -80,5 +81,5 @@ class Plate : public PlaceForDraggable {
   // Drops every subscription held under the food followed so far.
   void Unfollow();
 
-  Draggable::Sender _followed;  // the sender key of the subscriptions held now
+  DragOutcome _followed;
 };

@@ -61,25 +61,17 @@ void Container::Init() {
 
 void Container::OnPointerDown() {
   if (engine::Input::touchCount() > 1) return;
-  if (!_followed.empty() || !_foodTemplate) return;
+  if (_followed.Following() || !_foodTemplate) return;
   Food* copy = engine::Instantiate(_foodTemplate, gameObject());
   if (copy == nullptr) return;
   _food = copy;
   copy->Take();
-  _followed = copy;
-  Draggable::EventDragCancel.Subscribe(copy, Core::Handler(this, &Container::OnDragCancelCoffee));
-  Draggable::EventDragAccept.Subscribe(copy, Core::Handler(this, &Container::OnDragAcceptCoffee));
+  _followed.Bind(this, nullptr, &Container::OnDragAcceptCoffee, &Container::OnDragCancelCoffee);
+  _followed.Follow(copy, DragOutcome::Outcome);
   EventNewFood.Register(copy);
 }
 
-void Container::Unfollow() {
-  if (_followed.empty()) return;
-  Draggable::EventDragCancel.Unsubscribe(_followed,
-                                         Core::Handler(this, &Container::OnDragCancelCoffee));
-  Draggable::EventDragAccept.Unsubscribe(_followed,
-                                         Core::Handler(this, &Container::OnDragAcceptCoffee));
-  _followed = nullptr;
-}
+void Container::Unfollow() { _followed.Unfollow(); }
 
 void Container::OnDragAcceptCoffee() {
   Unfollow();

@@ -22,6 +22,7 @@
 // Scene data: the template food is the field `_foodTemplate` (`_food` is the live copy).
 #include "core/events/TypeEvent.h"
 #include "data/FoodEnums.h"
+#include "kitchen/drag/DragOutcome.h"
 #include "kitchen/food/Food.h"
 #include "platform/Color.h"
 #include "platform/Component.h"
@@ -58,5 +59,5 @@ class Container : public engine::Component {
   void Unfollow();
 
   // The copy whose outcome the storage waits for: the key of its subscriptions.
-  Draggable::Sender _followed;
+  DragOutcome _followed;
 };

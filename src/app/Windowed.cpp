@@ -19,6 +19,7 @@
 #include "platform/Log.h"
 #include "platform/Screen.h"
 #include "platform/audio/AudioOutput.h"
+#include "platform/sdl/AppEvents.h"
 #include "platform/sdl/Window.h"
 #include "platform/sdl/audio/MixerOutput.h"
 
@@ -57,18 +58,9 @@ class Recording {
  private:
   static int Watch(void* self, SDL_Event* event) {
     scenario::SessionRecorder& recorder = static_cast<Recording*>(self)->recorder_;
-    if (event->type == SDL_APP_WILLENTERBACKGROUND) recorder.Pause(true);
-    if (event->type == SDL_APP_DIDENTERFOREGROUND) recorder.Pause(false);
-    if (event->type != SDL_WINDOWEVENT) return 1;
-    switch (event->window.event) {
-      case SDL_WINDOWEVENT_FOCUS_GAINED: recorder.Focus(true); break;
-      case SDL_WINDOWEVENT_FOCUS_LOST: recorder.Focus(false); break;
-      case SDL_WINDOWEVENT_MINIMIZED: recorder.Pause(true); break;
-      case SDL_WINDOWEVENT_RESTORED:
-      case SDL_WINDOWEVENT_MAXIMIZED:
-      case SDL_WINDOWEVENT_SHOWN: recorder.Pause(false); break;
-      default: break;
-    }
+    const engine::sdl::AppChange change = engine::sdl::AppChangeOf(*event);
+    if (change.pause) recorder.Pause(*change.pause);
+    if (change.focus) recorder.Focus(*change.focus);
     return 1;
   }
 

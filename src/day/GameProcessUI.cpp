@@ -5,15 +5,15 @@
 #include "audio/AudioController.h"
 #include "core/StringExt.h"
 #include "core/events/Handler.h"
-#include "scenes/SceneSwitcher.h"
 #include "data/Game.h"
+#include "data/achievements/AchievementController.h"
 #include "day/IngameProcessController.h"
 #include "day/TaskWindow.h"
 #include "day/generation/HeroesGenerator.h"
 #include "day/statistics/EndDay.h"
 #include "day/statistics/LevelStatistic.h"
-#include "data/achievements/AchievementController.h"
 #include "platform/ComponentRegistry.h"
+#include "scenes/SceneSwitcher.h"
 
 ENGINE_COMPONENT(GameProcessUI) {
   type.Field("_coinsText", &GameProcessUI::_coinsText)

@@ -22,13 +22,13 @@
 //   destruction      takes back its subscriptions and stops the ambience.
 //
 // Every field is optional: what is not set is left out.
-#include "widgets/CoinCounter.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/ui/Text.h"
+#include "widgets/CoinCounter.h"
 
 class EndDay;
 class HeroesGenerator;

@@ -9,9 +9,9 @@
 //   Destruction clears the audio pause it may have left.
 //
 // Scene data: the buttons `_open` (shows it) and `_close` (closes it).
-#include "windows/Window.h"
 #include "platform/Ref.h"
 #include "platform/ui/Button.h"
+#include "windows/Window.h"
 
 class Pause : public Window {
  public:

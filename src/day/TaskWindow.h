@@ -13,10 +13,10 @@
 // Buttons reach it through the steps "Play", "Show" and "Close".
 #include <string>
 
-#include "windows/Window.h"
 #include "platform/Ref.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Text.h"
+#include "windows/Window.h"
 
 class TaskWindow : public Window {
  public:

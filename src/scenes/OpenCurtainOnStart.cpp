@@ -1,8 +1,8 @@
 #include "scenes/OpenCurtainOnStart.h"
 
-#include "scenes/SceneSwitcher.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
+#include "scenes/SceneSwitcher.h"
 
 ENGINE_COMPONENT(OpenCurtainOnStart) { type.Field("_switcher", &OpenCurtainOnStart::_switcher); }
 

@@ -1,9 +1,9 @@
 #include "scenes/PreLoadedScene.h"
 
-#include "scenes/SceneSwitcher.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Localization.h"
 #include "platform/SceneManager.h"
+#include "scenes/SceneSwitcher.h"
 
 ENGINE_COMPONENT(PreLoadedScene) {}
 

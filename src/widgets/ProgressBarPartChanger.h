@@ -5,11 +5,11 @@
 // [threshold, "sprite name"] (SpriteMapCodec.h).
 #include <map>
 
-#include "widgets/SpriteMapCodec.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
 #include "platform/ui/Image.h"
+#include "widgets/SpriteMapCodec.h"
 
 class ProgressBarPartChanger : public engine::Component {
  public:

@@ -9,10 +9,10 @@
 // The bar's width is its drawn width (sprite size x scale): SetSize sets the bar object's x scale
 // so that the drawn width is _startSize x value; the height stays. Without a bar, or a bar
 // without a sprite, the width cannot be set and only the colour changes.
-#include "widgets/ColorGradient.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/SpriteRenderer.h"
+#include "widgets/ColorGradient.h"
 
 class SpriteBar : public engine::Component {
  public:

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/events/NotifierEvents.h"
-#include "kitchen/kitchen_fixture.h"
 #include "data/achievements/AchievementController.h"
+#include "kitchen/kitchen_fixture.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "audio/AudioController.h"
 #include "core/events/Handler.h"
-#include "scenes/SceneSwitcher.h"
 #include "data/Game.h"
+#include "data/achievements/AchievementController.h"
 #include "day/GameProcessUI.h"
 #include "day/IngameProcessController.h"
 #include "day/TaskWindow.h"
@@ -20,12 +20,12 @@
 #include "day/statistics/LevelStatistic.h"
 #include "kitchen/kitchen_fixture.h"
 #include "kitchen/storage/FoodStorage.h"
-#include "data/achievements/AchievementController.h"
 #include "platform/GameObject.h"
 #include "platform/Prefs.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
 #include "platform/anim/Animator.h"
+#include "scenes/SceneSwitcher.h"
 #include "tutorials/InGameTutorialController.h"
 #include "tutorials/ShowNewIngridients.h"
 

@@ -14,8 +14,8 @@
 
 #include "audio/AudioController.h"
 #include "core/events/Handler.h"
-#include "scenes/SceneSwitcher.h"
 #include "data/Game.h"
+#include "data/achievements/AchievementController.h"
 #include "day/GameProcessUI.h"
 #include "day/IngameProcessController.h"
 #include "day/LeaveLvl.h"
@@ -26,9 +26,6 @@
 #include "day/statistics/EndDay.h"
 #include "day/statistics/LevelStatistic.h"
 #include "kitchen/kitchen_fixture.h"
-#include "data/achievements/AchievementController.h"
-#include "widgets/ParticaleAnimatorUntime.h"
-#include "widgets/TextAnimation.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Prefs.h"
@@ -40,7 +37,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Text.h"
+#include "scenes/SceneSwitcher.h"
 #include "support/ScratchAssets.h"
+#include "widgets/ParticaleAnimatorUntime.h"
+#include "widgets/TextAnimation.h"
 
 namespace {
 

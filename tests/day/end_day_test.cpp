@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "audio/AudioController.h"
-#include "scenes/SceneSwitcher.h"
 #include "day/IngameProcessController.h"
 #include "day/statistics/EndDay.h"
 #include "day/statistics/LevelStatistic.h"
@@ -29,6 +28,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Text.h"
+#include "scenes/SceneSwitcher.h"
 #include "support/ScratchAssets.h"
 
 namespace {

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "audio/AudioController.h"
+#include "data/achievements/AchievementController.h"
 #include "day/IngameProcessController.h"
 #include "day/customers/Hero.h"
 #include "kitchen/food/FoodSimple.h"
@@ -35,7 +36,6 @@
 #include "kitchen/food/FoodWithFilling.h"
 #include "kitchen/kitchen_fixture.h"
 #include "kitchen/storage/FoodStorage.h"
-#include "data/achievements/AchievementController.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/ObjectCopy.h"
 #include "platform/Prefs.h"
@@ -45,8 +45,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "tutorials/InGameTutorialController.h"
 #include "support/ScratchAssets.h"
+#include "tutorials/InGameTutorialController.h"
 
 class HeroTest : public KitchenTest {
  protected:

@@ -16,13 +16,13 @@
 #include "day/statistics/CoinsParticle.h"
 #include "day/statistics/LevelStatistic.h"
 #include "kitchen/TrashCan.h"
-#include "widgets/TextEffect.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Prefs.h"
 #include "platform/TextMesh.h"
 #include "platform/Time.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/ui/Text.h"
+#include "widgets/TextEffect.h"
 
 namespace {
 

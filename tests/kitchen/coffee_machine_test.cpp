@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "data/achievements/AchievementController.h"
 #include "data/config/AchievementConfig.h"
 #include "kitchen/drag/PlaceForDraggable.h"
 #include "kitchen/food/FoodCup.h"
 #include "kitchen/kitchen_fixture.h"
 #include "kitchen/machines/CoffeeMachine.h"
-#include "data/achievements/AchievementController.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Input.h"

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <map>
 
+#include "data/achievements/AchievementController.h"
 #include "kitchen/drag/PlaceForDraggable.h"
 #include "kitchen/food/FooFeelingViewType.h"
 #include "kitchen/food/FoodBiscuitBase.h"
 #include "kitchen/food/FoodCookableBase.h"
 #include "kitchen/food_fixture.h"
-#include "data/achievements/AchievementController.h"
 #include "platform/ComponentRegistry.h"
 
 namespace {

@@ -14,13 +14,13 @@
 #include "kitchen/griddle/ForgeParticle.h"
 #include "kitchen/griddle/Griddle.h"
 #include "kitchen/kitchen_fixture.h"
-#include "widgets/PhasedProgressBar.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/ObjectCopy.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/audio/AudioSource.h"
 #include "tutorials/InGameTutorialController.h"
+#include "widgets/PhasedProgressBar.h"
 
 namespace {
 

@@ -11,23 +11,23 @@
 
 #include <unistd.h>
 
+#include "data/achievements/AchievementController.h"
 #include "data/config/AchievementConfig.h"
 #include "kitchen/drag/PlaceForDraggable.h"
 #include "kitchen/food/FoodCup.h"
 #include "kitchen/kitchen_fixture.h"
 #include "kitchen/machines/Mixer.h"
 #include "kitchen/plates/CupPlate.h"
-#include "data/achievements/AchievementController.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Input.h"
 #include "platform/ObjectCopy.h"
 #include "platform/Resources.h"
-#include "platform/anim/Animator.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/anim/Animator.h"
 #include "platform/ui/Image.h"
-#include "tutorials/InGameTutorialController.h"
 #include "support/ScratchAssets.h"
+#include "tutorials/InGameTutorialController.h"
 
 namespace {
 

@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "core/events/Handler.h"
+#include "data/achievements/AchievementController.h"
 #include "kitchen/drag/PlaceForDraggable.h"
 #include "kitchen/food/FoodSimple.h"
 #include "kitchen/kitchen_fixture.h"
 #include "kitchen/storage/Container.h"
 #include "kitchen/storage/FoodStorage.h"
 #include "kitchen/storage/RechargeableContainer.h"
-#include "data/achievements/AchievementController.h"
-#include "widgets/SpriteBar.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
@@ -23,6 +22,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
 #include "tutorials/InGameTutorialController.h"
+#include "widgets/SpriteBar.h"
 
 namespace {
 

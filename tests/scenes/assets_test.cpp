@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "core/events/NotifierEvents.h"
-#include "scenes/GlobalController.h"
-#include "scenes/SceneSwitcher.h"
 #include "data/Game.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -13,6 +11,8 @@
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
 #include "platform/headless/Headless.h"
+#include "scenes/GlobalController.h"
+#include "scenes/SceneSwitcher.h"
 #include "support/HeadlessFixture.h"
 
 namespace {

@@ -1,7 +1,6 @@
 // ButtonSceneSwitch: a tapped button loads its scene straight away.
 #include <gmock/gmock.h>
 
-#include "scenes/ButtonSceneSwitch.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/headless/Headless.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/ButtonSceneSwitch.h"
 #include "scenes/scenes_fixture.h"
 
 namespace {

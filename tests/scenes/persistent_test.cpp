@@ -1,15 +1,15 @@
 // Objects that outlive scene loads, and the start scene's hand-over to the menu.
 #include <gmock/gmock.h>
 
-#include "scenes/DontDestroyObject.h"
-#include "scenes/GlobalController.h"
-#include "scenes/SceneSwitcher.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Links.h"
 #include "platform/Localization.h"
 #include "platform/SceneManager.h"
+#include "scenes/DontDestroyObject.h"
+#include "scenes/GlobalController.h"
+#include "scenes/SceneSwitcher.h"
 #include "scenes/scenes_fixture.h"
 
 namespace {

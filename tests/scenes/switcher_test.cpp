@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "scenes/SceneSwitcher.h"
 #include "data/Game.h"
 #include "platform/GameObject.h"
 #include "platform/Prefs.h"
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
+#include "scenes/SceneSwitcher.h"
 #include "scenes/scenes_fixture.h"
 #include "services/AdsController.h"
 

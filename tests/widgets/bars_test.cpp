@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ComponentRegistry.h"
+#include "support/HeadlessFixture.h"
 #include "widgets/PhasedProgressBar.h"
 #include "widgets/ProgressBarPartChanger.h"
 #include "widgets/SpriteBar.h"
-#include "platform/ComponentRegistry.h"
-#include "support/HeadlessFixture.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <numbers>
 
 #include "kitchen/kitchen_fixture.h"
-#include "widgets/TextEffect.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/TextMesh.h"
 #include "platform/Time.h"
+#include "widgets/TextEffect.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "core/events/Handler.h"
-#include "windows/Window.h"
 #include "data/Game.h"
 #include "data/progress/PlayerJson.h"
 #include "platform/GameObject.h"
@@ -11,6 +10,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "scenes/scenes_fixture.h"
+#include "windows/Window.h"
 
 namespace {
 

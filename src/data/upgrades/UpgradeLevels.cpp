@@ -3,8 +3,8 @@
 #include <set>
 
 #include "data/Game.h"
-#include "data/progress/RestaurantData.h"
 #include "data/Today.h"
+#include "data/progress/RestaurantData.h"
 #include "platform/Log.h"
 #include "platform/ResetHooks.h"
 

@@ -6,9 +6,9 @@
 
 #include "audio/AudioController.h"
 #include "data/Game.h"
+#include "data/achievements/AchievementController.h"
 #include "day/IngameProcessController.h"
 #include "day/statistics/LevelStatistic.h"
-#include "data/achievements/AchievementController.h"
 #include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/ObjectCopy.h"

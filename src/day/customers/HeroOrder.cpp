@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/Today.h"
 #include "day/IngameProcessController.h"
 #include "day/customers/Hero.h"
 #include "kitchen/food/FoodCookableBase.h"
@@ -10,7 +11,6 @@
 #include "platform/Log.h"
 #include "platform/ObjectCopy.h"
 #include "platform/Random.h"
-#include "data/Today.h"
 
 namespace {
 

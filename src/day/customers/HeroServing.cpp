@@ -1,10 +1,10 @@
 // Serving a customer: a food dropped on it is compared with the dishes shown in its bubble.
 #include <algorithm>
 
+#include "data/achievements/AchievementController.h"
 #include "day/IngameProcessController.h"
 #include "day/customers/Hero.h"
 #include "kitchen/food/FoodCookableBase.h"
-#include "data/achievements/AchievementController.h"
 
 bool Hero::TryTake(Draggable* draggable) {
   if (!PlaceForDraggable::TryTake(draggable) || _state != HeroState::Wait) return false;

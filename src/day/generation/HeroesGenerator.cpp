@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/StringExt.h"
+#include "data/Today.h"
 #include "day/IngameProcessController.h"
 #include "kitchen/griddle/Griddle.h"
 #include "kitchen/machines/CoffeeMachine.h"
@@ -12,7 +13,6 @@
 #include "platform/ObjectCopy.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
-#include "data/Today.h"
 
 ENGINE_COMPONENT(HeroesGenerator) {
   type.Field("_standPositions", &HeroesGenerator::_standPositions)

@@ -5,14 +5,14 @@
 
 #include "audio/AudioController.h"
 #include "core/StringExt.h"
-#include "scenes/SceneSwitcher.h"
 #include "data/Game.h"
-#include "day/IngameProcessController.h"
 #include "data/achievements/AchievementController.h"
+#include "day/IngameProcessController.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/ui/Image.h"
+#include "scenes/SceneSwitcher.h"
 
 ENGINE_COMPONENT(EndDay) {
   type.Field("_anim", &EndDay::_anim)

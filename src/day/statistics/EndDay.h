@@ -34,7 +34,6 @@
 #include <string>
 #include <vector>
 
-#include "windows/Window.h"
 #include "day/statistics/LevelStatistic.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -43,6 +42,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Text.h"
+#include "windows/Window.h"
 
 class EndDay : public Window {
  public:

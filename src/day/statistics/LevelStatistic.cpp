@@ -5,11 +5,11 @@
 
 #include "core/StringExt.h"
 #include "data/Game.h"
+#include "data/achievements/AchievementController.h"
 #include "data/upgrades/UpdateItemsType.h"
 #include "day/IngameProcessController.h"
 #include "day/generation/HeroesGenerator.h"
 #include "kitchen/TrashCan.h"
-#include "data/achievements/AchievementController.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
 #include "platform/ObjectCopy.h"

@@ -41,11 +41,11 @@
 #include "day/customers/Hero.h"
 #include "day/customers/MoodChanger.h"
 #include "day/statistics/CoinsParticle.h"
-#include "widgets/TextEffect.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Vec.h"
+#include "widgets/TextEffect.h"
 
 class HeroesGenerator;
 

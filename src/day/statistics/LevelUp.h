@@ -4,9 +4,9 @@
 //   OkButton()  (its button) closes this window at once, then shows the results window
 //               `_endDayWindow`. The rating prompt (`_estimateWindow`), which would be shown
 //               instead when it is due, is never due yet.
-#include "windows/Window.h"
 #include "day/statistics/EndDay.h"
 #include "platform/Ref.h"
+#include "windows/Window.h"
 
 class LevelUp : public Window {
  public:

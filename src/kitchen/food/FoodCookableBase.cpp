@@ -1,8 +1,8 @@
 #include "kitchen/food/FoodCookableBase.h"
 
+#include "data/achievements/AchievementController.h"
 #include "kitchen/food/FooFeelingViewType.h"
 #include "kitchen/food/WarningPulse.h"
-#include "data/achievements/AchievementController.h"
 #include "platform/ComponentRegistry.h"
 
 ENGINE_COMPONENT(FoodCookableBase) {

@@ -1,7 +1,7 @@
 #include "kitchen/food/FoodSimpleCookable.h"
 
-#include "kitchen/food/WarningPulse.h"
 #include "data/achievements/AchievementController.h"
+#include "kitchen/food/WarningPulse.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
 

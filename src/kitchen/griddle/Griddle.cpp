@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "audio/AudioController.h"
-#include "data/upgrades/UpgradeLevels.h"
 #include "data/Today.h"
+#include "data/upgrades/UpgradeLevels.h"
 #include "kitchen/food/Food.h"
 #include "kitchen/food/ICookable.h"
-#include "widgets/PhasedProgressBar.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ResetHooks.h"
 #include "platform/Time.h"
+#include "widgets/PhasedProgressBar.h"
 
 Griddle::StateCallbacks Griddle::OnChangeState;
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "audio/AudioController.h"
-#include "kitchen/food/Food.h"
+#include "data/Today.h"
 #include "data/achievements/AchievementController.h"
+#include "data/upgrades/UpgradeLevels.h"
+#include "kitchen/food/Food.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/ObjectCopy.h"
 #include "platform/Time.h"
-#include "data/Today.h"
-#include "data/upgrades/UpgradeLevels.h"
 
 ENGINE_COMPONENT(CoffeeMachine) {
   type.Field("_placeContent", &CoffeeMachine::_placeContent)

@@ -5,19 +5,19 @@
 
 #include "audio/AudioController.h"
 #include "data/Game.h"
-#include "data/upgrades/UpdateItemsType.h"
 #include "data/Today.h"
+#include "data/achievements/AchievementController.h"
+#include "data/upgrades/UpdateItemsType.h"
 #include "kitchen/food/Food.h"
 #include "kitchen/plates/CupPlate.h"
-#include "data/achievements/AchievementController.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/ObjectCopy.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
 #include "platform/anim/Animator.h"
-#include "platform/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 
 ENGINE_COMPONENT(Mixer) {

@@ -1,10 +1,10 @@
 #include "kitchen/plates/Plate.h"
 
 #include "audio/AudioController.h"
+#include "data/Today.h"
 #include "data/upgrades/UpgradeLevels.h"
 #include "kitchen/food/FoodCookableBase.h"
 #include "platform/ComponentRegistry.h"
-#include "data/Today.h"
 
 ENGINE_COMPONENT(Plate) {
   type.Base<PlaceForDraggable>()

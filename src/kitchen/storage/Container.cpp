@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/Today.h"
 #include "kitchen/drag/Draggable.h"
 #include "kitchen/storage/FoodAccess.h"
 #include "platform/BoxCollider2D.h"
@@ -11,7 +12,6 @@
 #include "platform/Log.h"
 #include "platform/ObjectCopy.h"
 #include "platform/SpriteRenderer.h"
-#include "data/Today.h"
 
 ENGINE_COMPONENT(Container) {
   type.Field("_interactive", &Container::_interactive)

@@ -8,12 +8,12 @@
 #include "data/Game.h"
 #include "data/Today.h"
 #include "data/achievements/AchievementController.h"
-#include "widgets/CoinCounter.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
 #include "platform/TextMesh.h"
 #include "platform/Time.h"
 #include "platform/ui/Text.h"
+#include "widgets/CoinCounter.h"
 
 ENGINE_COMPONENT(RechargeableContainer) {
   type.Base<Container>()

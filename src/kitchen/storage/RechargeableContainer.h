@@ -22,11 +22,11 @@
 // gives out copies without limit, like a plain Container.
 #include "data/config/ConfigRechargeable.h"
 #include "kitchen/storage/Container.h"
-#include "widgets/SpriteBar.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/audio/AudioClip.h"
+#include "widgets/SpriteBar.h"
 
 class RechargeableContainer : public Container {
  public:

@@ -1,6 +1,7 @@
 // Window: the events of the window, read before every frame.
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/sdl/AppEvents.h"
 #include "platform/sdl/Window.h"
 
 namespace engine::sdl {
@@ -14,38 +15,15 @@ void Window::Pause(bool paused) {
 bool Window::PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
+    const AppChange change = AppChangeOf(event);
+    if (change.focus) Engine::SendFocus(*change.focus);
+    if (change.pause) Pause(*change.pause);
     switch (event.type) {
       case SDL_QUIT:
         quit_ = true;
         break;
-      case SDL_APP_WILLENTERBACKGROUND:
-        Pause(true);
-        break;
-      case SDL_APP_DIDENTERFOREGROUND:
-        Pause(false);
-        break;
       case SDL_WINDOWEVENT:
-        switch (event.window.event) {
-          case SDL_WINDOWEVENT_SIZE_CHANGED:
-            UpdateSize();
-            break;
-          case SDL_WINDOWEVENT_FOCUS_GAINED:
-            Engine::SendFocus(true);
-            break;
-          case SDL_WINDOWEVENT_FOCUS_LOST:
-            Engine::SendFocus(false);
-            break;
-          case SDL_WINDOWEVENT_MINIMIZED:
-            Pause(true);
-            break;
-          case SDL_WINDOWEVENT_RESTORED:
-          case SDL_WINDOWEVENT_MAXIMIZED:
-          case SDL_WINDOWEVENT_SHOWN:
-            Pause(false);
-            break;
-          default:
-            break;
-        }
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
         break;
       // Touches come as finger events; the mouse events SDL makes from them are left out.
       case SDL_MOUSEMOTION:

@@ -17,6 +17,7 @@
 #include "data/progress/PlayerJson.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
+#include "scenes/PreLoadedScene.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Screen.h"
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
   if (options.seed || options.headless) engine::Random::Seed(options.seed.value_or(kHeadlessSeed));
   const auto prefsFile = app::DataDirOf(options) / "prefs.json";
   engine::Prefs::UseFile(prefsFile);
+  // The command line wins over the language chosen in the settings.
+  if (!options.language.empty()) engine::Prefs::DeleteKey(PreLoadedScene::kLanguageKey);
 
   std::optional<app::scenario::LogHistory> log;
   std::optional<app::scenario::StateDump> dump;

@@ -16,6 +16,7 @@ struct DayStatics {
   ::DayType type = ::DayType::Common;
   ::DayState state = ::DayState::StartWindow;
   TutorialType lesson = TutorialType::Free;
+  int menuRestaurant = -1;
 };
 
 DayStatics& Statics() {
@@ -33,6 +34,8 @@ void Today::DayType(::DayType value) { Statics().type = value; }
 void Today::DayState(::DayState value) { Statics().state = value; }
 TutorialType Today::Lesson() { return Statics().lesson; }
 void Today::Lesson(TutorialType value) { Statics().lesson = value; }
+int Today::MenuRestaurant() { return Statics().menuRestaurant; }
+void Today::MenuRestaurant(int index) { Statics().menuRestaurant = index; }
 
 // The café index is min(pref, count) in the game's first design, one past the list when the
 // preference names a café the record lacks; Game::IndexLastRestaurant keeps it on a valid entry.

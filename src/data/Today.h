@@ -15,6 +15,8 @@
 //   Lesson()                        the lesson of a tutorial day (Free on an ordinary day).
 //   EndTutorialTime                 registered by the lesson script when its lesson is over; the
 //                                   kitchen recomputes its availability on it.
+//   MenuRestaurant()                the café selected in the menu's carousel (-1 outside the
+//                                   menu); windows opened in the menu are about that café.
 #include "core/events/TypeEvent.h"
 #include "data/config/ConfigLevel.h"
 #include "data/progress/RestaurantData.h"
@@ -45,6 +47,9 @@ class Today {
   static void DayState(::DayState value);
   static TutorialType Lesson();
   static void Lesson(TutorialType value);
+
+  static int MenuRestaurant();
+  static void MenuRestaurant(int index);
 
   static Core::TypeEvent<> EndTutorialTime;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/ComponentRegistry.h"
 #include "platform/Localization.h"
+#include "platform/Prefs.h"
 #include "platform/SceneManager.h"
 #include "scenes/SceneSwitcher.h"
 
@@ -10,8 +11,12 @@ ENGINE_COMPONENT(PreLoadedScene) {}
 void PreLoadedScene::Start() { StartRoutine(LoadScenes()); }
 
 engine::Routine PreLoadedScene::LoadScenes() {
+  const std::string chosen = engine::Prefs::GetString(kLanguageKey, "");
   const std::string device = engine::Localization::DeviceLanguage();
-  if (engine::Localization::HasLanguage(device)) engine::Localization::CurrentLanguage(device);
+  if (engine::Localization::HasLanguage(chosen))
+    engine::Localization::CurrentLanguage(chosen);
+  else if (engine::Localization::HasLanguage(device))
+    engine::Localization::CurrentLanguage(device);
 
   const engine::AsyncOperation loaded =
       engine::SceneManager::LoadScene(kLoadedScene, engine::LoadSceneMode::Additive);

@@ -12,6 +12,8 @@ const bool channelsHooked =
 
 bool AdsController::TryShowInterstitial() { return false; }
 
+bool AdsController::ShowBanner() { return false; }
+
 void AdsController::OnInterstitialOpen() { InterstitialOpened.Register(); }
 
 void AdsController::OnInterstitialClose() { InterstitialClosed.Register(); }

@@ -16,6 +16,8 @@ class AdsController {
 
   // Shows an interstitial when the advertising rules allow one; true when one was started.
   static bool TryShowInterstitial();
+  // Shows the banner when a network has one; false (no fill) on the desktop.
+  static bool ShowBanner();
 
   // The ad network's reports.
   static void OnInterstitialOpen();

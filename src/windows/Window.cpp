@@ -2,6 +2,7 @@
 
 #include "audio/AudioController.h"
 #include "data/Game.h"
+#include "data/Today.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/SceneManager.h"
 
@@ -56,7 +57,10 @@ bool Window::IsMenuScene() const {
   return engine::SceneManager::ActiveSceneName() == kMenuScene;
 }
 
-int Window::GetCurrentRestaurant() const { return Game::IndexLastRestaurant(); }
+int Window::GetCurrentRestaurant() const {
+  if (IsMenuScene() && Today::MenuRestaurant() >= 0) return Today::MenuRestaurant();
+  return Game::IndexLastRestaurant();
+}
 
 void Window::Animate(float deley, const engine::AudioClipPtr& sound, bool view) {
   // A show or close still waiting for its delay is superseded by the newer one.

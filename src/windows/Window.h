@@ -60,9 +60,8 @@ class Window : public engine::Component {
 
   // The active scene is the menu.
   bool IsMenuScene() const;
-  // The café the window is about: in the menu the café selected there, elsewhere the café being
-  // played. The menu opens on the last café played (the title screen enters it), so today both
-  // are the preference "LastRestaurantIndex" kept on a café the player has.
+  // The café the window is about: in the menu the café selected in its carousel
+  // (Today::MenuRestaurant), elsewhere the café being played (Game::IndexLastRestaurant).
   int GetCurrentRestaurant() const;
 
  protected:

@@ -101,7 +101,7 @@ TEST_F(AuthoredConfigTest, TheBurgerCafeIsPlayableFromDayOne) {
   ConfigGame game;
   ASSERT_TRUE(LoadConfigGame(game));
   EXPECT_EQ(game.LastAvailableRestaurant, 1);
-  ASSERT_THAT(game.Restaurants, SizeIs(1));
+  ASSERT_THAT(game.Restaurants, SizeIs(5)) << "the five cafés of the menu; only the first is released";
   ASSERT_THAT(game.Bonuses, SizeIs(3));
 
   const RestaurantConfig& cafe = game.Restaurants[0];
@@ -144,7 +144,7 @@ TEST_F(AuthoredConfigTest, TheBurgerCafeIsPlayableFromDayOne) {
 TEST_F(AuthoredConfigTest, LevelsGetHarderButNeverImpossible) {
   ConfigGame game;
   ASSERT_TRUE(LoadConfigGame(game));
-  ASSERT_THAT(game.Restaurants, SizeIs(1));
+  ASSERT_THAT(game.Restaurants, SizeIs(5)) << "the five cafés of the menu; only the first is released";
   const std::vector<ConfigLevel>& levels = game.Restaurants[0].Levels;
   ASSERT_THAT(levels, SizeIs(50));
 

@@ -1,8 +1,10 @@
 #include "app/bot/BotRun.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "app/bot/KitchenBot.h"
+#include "app/bot/MenuBot.h"
 #include "data/Game.h"
 #include "day/IngameProcessController.h"
 #include "platform/Prefs.h"
@@ -12,22 +14,6 @@
 #include "platform/headless/Headless.h"
 
 namespace bot {
-namespace {
-
-constexpr const char* kWideSuffix = "S";
-constexpr float kWideAspect = 16.f / 9.f - 0.01f;
-
-// The café's scene in the variant that suits the screen.
-std::string CafeScene(int restaurant) {
-  const auto& cafes = Game::Config().Restaurants;
-  if (restaurant < 0 || restaurant >= static_cast<int>(cafes.size())) return {};
-  std::string name = cafes[static_cast<size_t>(restaurant)].RestaurantSceneKey;
-  const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
-  if (aspect >= kWideAspect) name += kWideSuffix;
-  return name;
-}
-
-}  // namespace
 
 BotResult PlayDays(const BotOptions& options, const std::function<void(const DayReport&)>& onDay) {
   BotResult result;
@@ -43,13 +29,16 @@ BotResult PlayDays(const BotOptions& options, const std::function<void(const Day
   }
 
   const int restaurant = IngameProcessController::Restaurant();
-  const std::string scene = CafeScene(restaurant);
-  if (scene.empty()) {
+  if (restaurant >= static_cast<int>(Game::Config().Restaurants.size())) {
     result.error = "bot: there is no restaurant " + std::to_string(restaurant);
     return result;
   }
-  const engine::AsyncOperation load = engine::SceneManager::LoadScene(scene);
-  while (!load.isDone()) engine::headless::Step();
+  // In through the menu, as a player comes in: the daily gift when it is offered, then the café.
+  MenuVisit visit = EnterCafeThroughMenu(restaurant, options.dayTimeout);
+  if (!visit.error.empty()) {
+    result.error = visit.error;
+    return result;
+  }
 
   KitchenBot player(options.skill);
   const int dayFrames = static_cast<int>(options.dayTimeout / engine::Time::kHeadlessStep);
@@ -60,7 +49,9 @@ BotResult PlayDays(const BotOptions& options, const std::function<void(const Day
     engine::headless::Step();
     const ::DayState now = IngameProcessController::DayState();
     if (now == ::DayState::EndWindow && seen != ::DayState::EndWindow) {
-      onDay(ReportEndedDay());
+      DayReport report = ReportEndedDay();
+      report.gift = std::exchange(visit.gift, std::nullopt);
+      onDay(report);
       ++result.daysPlayed;
       framesToday = 0;
     }

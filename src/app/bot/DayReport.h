@@ -2,9 +2,13 @@
 // One day the bot played, as the line it prints:
 //   {"restaurant":0,"day":3,"level":3,"coins":120,"tips":14,"served":9,"lost":0,"pow":0}
 // day and level are the café's day number and level after the day was tallied; pow is the
-// café's adaptive-balance exponent.
+// café's adaptive-balance exponent. The first day after a menu visit that offered the daily gift
+// also carries it: "gift":{"coins":50,"crystals":0}.
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "data/Money.h"
 
 namespace bot {
 
@@ -17,6 +21,7 @@ struct DayReport {
   int served = 0;
   int lost = 0;
   int pow = 0;
+  std::optional<Money> gift;
 };
 
 // The report as one line of JSON, fields in the order above, no newline.

@@ -1,9 +1,9 @@
 #pragma once
-// The game's version, stored in every recorded session: a replay of a session recorded by another
-// version is refused, since its frames would no longer meet the same game. Raise it with every
-// change a player could notice (rules, tuning, scenes).
+// The game's version as the recorder stores it (data/GameVersion.h).
+#include "data/GameVersion.h"
+
 namespace app {
 
-inline constexpr const char* kGameVersion = "0.1.0";
+inline constexpr const char* kGameVersion = kCafeVersion;
 
 }  // namespace app

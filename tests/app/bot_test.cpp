@@ -118,8 +118,10 @@ TEST_F(BotTest, EachDayIsOneJsonLineWithItsFields) {
   const auto parsed = nlohmann::ordered_json::parse(line);
   std::vector<std::string> keys;
   for (const auto& [key, value] : parsed.items()) keys.push_back(key);
+  // A fresh player's first menu visit offers the daily gift, which the bot collects.
   EXPECT_THAT(keys, ::testing::ElementsAre("restaurant", "day", "level", "coins", "tips", "served",
-                                           "lost", "pow"));
+                                           "lost", "pow", "gift"));
+  EXPECT_EQ(parsed["gift"], (nlohmann::ordered_json{{"coins", 50}, {"crystals", 0}}));
   EXPECT_EQ(parsed["day"], days[0].day);
   EXPECT_EQ(parsed["level"], days[0].level);
   EXPECT_EQ(parsed["coins"], days[0].coins);
@@ -137,7 +139,7 @@ TEST_F(BotTest, ACafeTheGameLacksIsRefusedBeforeAnyDay) {
   options.restaurant = 7;
   int days = 0;
   const bot::BotResult result = bot::PlayDays(options, [&](const bot::DayReport&) { ++days; });
-  EXPECT_EQ(result.error, "bot: there is no restaurant 7 (the game has 1)");
+  EXPECT_EQ(result.error, "bot: there is no restaurant 7 (the game has 5)");
   EXPECT_EQ(result.daysPlayed, 0);
   EXPECT_EQ(days, 0);
   EXPECT_EQ(Game::IndexLastRestaurant(), 0) << "the saved choice of café is kept";

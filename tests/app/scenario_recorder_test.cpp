@@ -50,7 +50,7 @@ TEST(SessionRecorderTest, WritesFramesAndWhatChangedBeforeThem) {
   recorder.Focus(false);  // with quitting, after the last frame
 
   EXPECT_EQ(recorder.Scenario().dump(),
-            R"({"version":"0.1.0","seed":9,"clock":"2026-12-23T09:00:00","window":[1280,720],)"
+            R"({"version":"0.2.0","seed":9,"clock":"2026-12-23T09:00:00","window":[1280,720],)"
             R"("language":"German","culture":"de-DE","prefs":{"Coins":5},"steps":[)"
             R"({"focus":true,"frame":0},)"
             R"({"frames":2,"dt":0.016},)"
@@ -71,7 +71,7 @@ TEST(SessionRecorderTest, TheFileReadsBackAsTheSameScenario) {
   ASSERT_TRUE(recorder.Write(file, error)) << error;
   app::scenario::Scenario scenario;
   ASSERT_TRUE(app::scenario::ReadScenarioFile(file, scenario, error)) << error;
-  EXPECT_EQ(scenario.version, "0.1.0");
+  EXPECT_EQ(scenario.version, "0.2.0");
   EXPECT_EQ(scenario.seed, 9u);
   EXPECT_EQ(scenario.language, "German");
   ASSERT_EQ(scenario.steps.size(), 6u) << "a pointer step before each of the three frames";

@@ -45,7 +45,7 @@ class StartupTest : public HeadlessTest {
 
 TEST_F(StartupTest, BootsIntoTheStartSceneWithOnePumpAndTheUsConventions) {
   StartGame();
-  EXPECT_EQ(Game::Config().Restaurants.size(), 1u) << "the game service is ready before any scene";
+  EXPECT_EQ(Game::Config().Restaurants.size(), 5u) << "the game service is ready before any scene";
   EXPECT_EQ(engine::Culture::Current().Name(), "de-DE") << "device conventions until the scene loads";
   Step();
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Start");

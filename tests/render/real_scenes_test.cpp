@@ -118,19 +118,20 @@ class RealScenesTest : public ::testing::Test {
   std::string log_;
 };
 
-TEST_F(RealScenesTest, TheTitleScreenShowsTheSkyTheBannerAndThePlayButton) {
+// A new player's first visit of the day: the daily gift's window over the dimmed menu, with its
+// red title ribbon and green Collect button.
+TEST_F(RealScenesTest, TheMenuOpensWithTheDailyGiftOverTheDimmedStreet) {
   const std::optional<Picture> picture = Screenshot();
   ASSERT_TRUE(picture) << "no readable screenshot; log:\n" << log_;
-  const Rgba sky{145, 205, 248};
-  const Rgba banner{221, 46, 68};
-  const Rgba play{120, 178, 84};
+  const Rgba dimmedSky{58, 82, 99};
+  const Rgba ribbon{221, 46, 68};
+  const Rgba collect{120, 178, 84};
   ExpectRegions(*picture, {
-                              {"the sky, top left", 4, 4, 28, 28, sky},
-                              {"the sky, top right", 1256, 2, 1278, 20, sky},
-                              {"the title banner, left of the title", 430, 60, 540, 100, banner},
-                              {"the title banner, right of the title", 740, 60, 850, 100, banner},
-                              {"the Play button, left of its arrow", 530, 610, 590, 645, play},
-                              {"the Play button, right of its arrow", 690, 610, 750, 645, play},
+                              {"the dimmed sky, top left", 4, 100, 28, 124, dimmedSky},
+                              {"the gift's ribbon, left of its title", 450, 96, 520, 110, ribbon},
+                              {"the gift's ribbon, right of its title", 760, 96, 830, 110, ribbon},
+                              {"the Collect button, left of its text", 505, 565, 560, 590, collect},
+                              {"the Collect button, right of its text", 720, 565, 775, 590, collect},
                           });
 }
 

@@ -27,6 +27,15 @@ class GameScenesTest : public HeadlessTest {
     engine::Engine::AddBeforeSceneLoadHook([] { Game::Init(); });
     engine::Engine::AddBeforeSceneLoadHook([] { Core::NotifierEvents::Init(); });
   }
+  // The first visit of a day offers the daily gift over the whole menu: its Collect button sits
+  // below the window's middle; the window closes a second after it.
+  void CollectGift() {
+    StepSeconds(2.5f);
+    engine::headless::Pointer::Press(640.f, 555.f);
+    Step();
+    engine::headless::Pointer::Release();
+    StepSeconds(1.5f);
+  }
   void TapPlay() {
     // The Play button sits at the bottom centre of the 1280 x 720 screen.
     engine::headless::Pointer::Press(640.f, 628.f);
@@ -59,6 +68,7 @@ TEST_F(GameScenesTest, TheStartSceneOpensTheMenuWithItsCurtainOpenedFast) {
 TEST_F(GameScenesTest, PlayEntersTheFirstCafeOnceAndItsCurtainOpens) {
   engine::Engine::Boot("Start");
   StepSeconds(1.f);
+  CollectGift();
   TapPlay();
   EXPECT_EQ(Curtain()->CurrentState(), "FastClosing");
   StepSeconds(0.5f);
@@ -82,6 +92,11 @@ TEST_F(GameScenesTest, ANarrowScreenPlaysTheCafesPlainScene) {
   engine::Screen::SetSize(960, 720);
   engine::Engine::Boot("Start");
   StepSeconds(1.f);
+  StepSeconds(2.5f);
+  engine::headless::Pointer::Press(480.f, 555.f);  // the daily gift's Collect
+  Step();
+  engine::headless::Pointer::Release();
+  StepSeconds(1.5f);
   engine::headless::Pointer::Press(480.f, 628.f);
   Step();
   engine::headless::Pointer::Release();

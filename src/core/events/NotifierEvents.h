@@ -38,6 +38,9 @@ struct Queued {
   RingQueue<T>& queue;
   T& value;
 };
+// Spelled out for compilers without deduction for aggregates (clang before 17).
+template <class T>
+Queued(RingQueue<T>&, T&) -> Queued<T>;
 
 class NotifierEvents : public engine::Component {
  public:

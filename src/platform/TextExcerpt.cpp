@@ -11,4 +11,8 @@ std::string TextExcerpt(std::string_view text, std::size_t max) {
   return std::string(text.substr(0, cut)) + std::string(kEllipsis);
 }
 
+std::string JsonExcerpt(const nlohmann::ordered_json& value, std::size_t max) {
+  return TextExcerpt(value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace), max);
+}
+
 }  // namespace engine

@@ -10,13 +10,13 @@
 #include "core/events/StaticChannels.h"
 #include "data/Game.h"
 #include "data/achievements/AchievementController.h"
-#include "data/achievements/AchievementController.h"
 #include "day/DayLesson.h"
 #include "day/NewIngredientsShow.h"
 #include "day/TaskWindow.h"
 #include "day/generation/HeroesGenerator.h"
 #include "day/statistics/LevelStatistic.h"
 #include "kitchen/storage/FoodStorage.h"
+#include "platform/AnalyticsService.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -220,11 +220,10 @@ void IngameProcessController::OnEndDay() {
   engine::Time::timeScale(0.f);
 }
 
-// The analytics service is not part of the game yet: its events go to the log.
+// The platform's analytics service writes its events to the log.
 void IngameProcessController::SendLevelCompleteAnalytics(int restaurant, int level) {
   const std::string index = std::to_string(restaurant);
-  engine::Log::Message("Analytics: LevCompl_" + index + "_" + std::to_string(level));
+  engine::AnalyticsService::Send("LevCompl_" + index + "_" + std::to_string(level));
   const std::string parameter = restaurant == 0 ? "Level0" : "Level";
-  engine::Log::Message("Analytics: Level complete (" + parameter + " = " + std::to_string(level) +
-                       ")");
+  engine::AnalyticsService::Send("Level complete", {{parameter, level}});
 }

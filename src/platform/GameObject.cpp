@@ -207,8 +207,15 @@ bool GameObject::IsChildOf(const GameObject& ancestor) const {
 }
 
 std::string GameObject::path() const {
+  std::vector<const GameObject*> chain;
+  std::size_t length = 0;
+  for (const GameObject* at = this; at != nullptr; at = at->parent_) {
+    chain.push_back(at);
+    length += 1 + at->name_.size();
+  }
   std::string out;
-  for (const GameObject* at = this; at != nullptr; at = at->parent_) out = "/" + at->name_ + out;
+  out.reserve(length);
+  for (auto at = chain.rbegin(); at != chain.rend(); ++at) out.append("/").append((*at)->name_);
   return out;
 }
 

@@ -27,7 +27,9 @@
 
 namespace engine::detail {
 
-// Reads a JSON file; null (after one error line naming the file) when unreadable or not JSON.
+// Reads a JSON file; null (after one error line naming the file and the fault) when it is not a
+// regular file of at most kJsonMaxFileBytes, nests deeper than kJsonMaxDepth (JsonLimits.h) or is
+// not JSON.
 std::unique_ptr<nlohmann::ordered_json> ReadJsonFile(const std::string& file);
 
 class ObjectReader {
@@ -48,16 +50,21 @@ class ObjectReader {
   struct Pending;
   class Context;
 
+  // `parentPath` is the parent's object path ("" for a root), `where` names the entry in error
+  // lines while the object has no path of its own yet.
   GameObject* BuildInto(const nlohmann::ordered_json& object, GameObject* parent,
-                        const std::string& where);
+                        const std::string& parentPath, const std::string& where);
   GameObject* BuildPrefabInstance(const nlohmann::ordered_json& object, GameObject* parent,
-                                  const std::string& where);
-  void ReadBody(GameObject& target, const nlohmann::ordered_json& object, bool instance);
-  void ReadComponents(GameObject& target, const nlohmann::ordered_json& list);
-  void ReadFields(GameObject& holder, Component& component, const nlohmann::ordered_json& fields,
-                  bool allowType);
-  void ApplyOverrides(GameObject& instance, const nlohmann::ordered_json& overrides);
-  void Error(const GameObject& at, const std::string& problem) const;
+                                  const std::string& parentPath, const std::string& where);
+  // Returns the object's path.
+  std::string ReadBody(GameObject& target, const nlohmann::ordered_json& object, bool instance,
+                       const std::string& parentPath);
+  void ReadComponents(GameObject& target, const std::string& path,
+                      const nlohmann::ordered_json& list);
+  void ReadFields(GameObject& holder, const std::string& path, Component& component,
+                  const nlohmann::ordered_json& fields, bool allowType);
+  void ApplyOverrides(GameObject& instance, const std::string& path,
+                      const nlohmann::ordered_json& overrides);
   void Error(const std::string& where, const std::string& problem) const;
 
   std::string file_;

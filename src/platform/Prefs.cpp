@@ -1,32 +1,28 @@
 #include "platform/Prefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
-#include <climits>
-#include <cstring>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <system_error>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/FileText.h"
+#include "platform/AtomicFile.h"
+#include "platform/JsonLimits.h"
 #include "platform/Log.h"
+#include "platform/PrefsText.h"
 #include "platform/ResetHooks.h"
+#include "platform/TextExcerpt.h"
 #include "platform/Utf8.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using Value = std::variant<std::string, int>;
+using Value = PrefsValue;
 
 struct PrefsState {
   std::optional<fs::path> file;  // none: in memory, never written
@@ -49,85 +45,21 @@ fs::path WithSuffix(const fs::path& file, const char* suffix) {
   return out;
 }
 
-std::string ErrnoText() { return std::strerror(errno); }
-
-bool WriteAll(int fd, const std::string& bytes) {
-  const char* data = bytes.data();
-  size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, data, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    left -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
-void SyncFolder(const fs::path& folder) {
-  // Makes the rename itself durable. Some file systems refuse fsync on a folder; the rename has
-  // still happened, so that is not a failure.
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-// Temp file in the same folder, fsync, rename over the target, fsync of the folder.
-bool WriteAtomically(const fs::path& target, const std::string& bytes, std::string& error) {
-  fs::path folder = target.parent_path();
-  if (folder.empty()) folder = ".";
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) {
-    error = "cannot create folder " + folder.string() + ": " + ec.message();
-    return false;
-  }
-  const fs::path temp = WithSuffix(target, ".tmp");
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = "cannot create " + temp.string() + ": " + ErrnoText();
-    return false;
-  }
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  if (!ok) error = "cannot write " + temp.string() + ": " + ErrnoText();
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = "cannot write " + temp.string() + ": " + ErrnoText();
-  }
-  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-    ok = false;
-    error = "cannot replace " + target.string() + ": " + ErrnoText();
-  }
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  SyncFolder(folder);
-  return true;
-}
-
-// Keeps the content of an unreadable preferences file as "<file>.broken".
+// Keeps the content of an unreadable preferences file as "<file>.broken": a copy of a regular
+// file (the original stays in place until the next write replaces it); anything else (a folder,
+// a FIFO, a device or a link to one, a file too large to copy) is moved aside whole.
 bool RescueBadFile(const fs::path& file, std::string& error) {
   const fs::path broken = WithSuffix(file, ".broken");
   std::error_code ec;
-  const fs::file_status status = fs::symlink_status(file, ec);
-  if (ec || !fs::exists(status)) return true;  // gone meanwhile: nothing to keep
-  if (fs::is_directory(status)) {
-    // A folder cannot be replaced by a file: move it aside whole.
-    fs::remove_all(broken, ec);
-    fs::rename(file, broken, ec);
-    if (ec) error = "cannot move " + file.string() + " to " + broken.string() + ": " + ec.message();
-    return !ec;
-  }
-  std::optional<std::string> content = ReadFileText(file);
-  if (!content) {
-    error = "cannot copy " + file.string() + " to " + broken.string() + ": " + ErrnoText();
-    return false;
-  }
-  return WriteAtomically(broken, *content, error);
+  if (!fs::exists(fs::symlink_status(file, ec))) return true;  // gone meanwhile: nothing to keep
+  std::string content, unread;
+  if (fs::is_regular_file(fs::status(file, ec)) &&
+      ReadBoundedFile(file, kJsonMaxFileBytes, content, unread))
+    return WriteFileAtomically(broken, content, error);
+  fs::remove_all(broken, ec);
+  fs::rename(file, broken, ec);
+  if (ec) error = "cannot move " + file.string() + " to " + broken.string() + ": " + ec.message();
+  return !ec;
 }
 
 // The bytes each byte takes in a JSON string: '"', '\\' and the control characters are
@@ -212,52 +144,32 @@ std::string Dump(const PrefsState& state) {
   return out;
 }
 
-std::optional<Value> ValueOf(const nlohmann::ordered_json& json) {
-  if (json.is_string()) return Value{json.get<std::string>()};
-  if (json.is_number_integer()) {
-    // Unsigned and signed integers alike, as long as they fit an int.
-    if (json.is_number_unsigned()) {
-      auto n = json.get<std::uint64_t>();
-      if (n <= static_cast<std::uint64_t>(INT_MAX)) return Value{static_cast<int>(n)};
-      return std::nullopt;
-    }
-    auto n = json.get<std::int64_t>();
-    if (n >= INT_MIN && n <= INT_MAX) return Value{static_cast<int>(n)};
-  }
-  return std::nullopt;
+// "a, b, c": at most a dozen keys, each shortened, then how many more there are.
+std::string KeyList(const std::vector<std::string>& keys) {
+  constexpr std::size_t kShown = 12;
+  std::string out;
+  for (std::size_t i = 0; i < keys.size() && i < kShown; ++i)
+    out += (i ? ", " : "") + TextExcerpt(keys[i]);
+  if (keys.size() > kShown) out += " and " + std::to_string(keys.size() - kShown) + " more";
+  return out;
 }
 
 // Loads the file into the state; returns the fault to warn about, or empty when all is well.
 std::string Load(PrefsState& state, const fs::path& file) {
   std::error_code ec;
-  const fs::file_status status = fs::status(file, ec);
-  if (!fs::exists(status)) return {};
+  if (!fs::exists(fs::status(file, ec))) return {};
   state.rescueBadFile = true;  // until the content is known to be sound
-  if (fs::is_directory(status)) return "cannot read " + file.string() + ": it is a folder";
 
-  const std::optional<std::string> content = ReadFileText(file);
-  if (!content) return "cannot read " + file.string() + ": " + ErrnoText();
-  const std::string& text = *content;
+  std::string text, error;
+  if (!ReadBoundedFile(file, kJsonMaxFileBytes, text, error))
+    return "cannot read " + file.string() + ": " + error;
   if (text.find_first_not_of(" \t\r\n") == std::string::npos) return file.string() + " is empty";
 
-  nlohmann::ordered_json json;
-  try {
-    json = nlohmann::ordered_json::parse(text);
-  } catch (const nlohmann::ordered_json::exception& e) {  // also a number no double holds
-    return file.string() + " is not valid JSON (" + e.what() + ")";
-  }
-  if (!json.is_object()) return file.string() + " does not hold a JSON object";
-
-  std::string dropped;
-  for (const auto& [key, item] : json.items()) {
-    if (std::optional<Value> value = ValueOf(item)) {
-      state.values.emplace(key, std::move(*value));
-    } else {
-      dropped += (dropped.empty() ? "" : ", ") + key;
-    }
-  }
-  if (!dropped.empty())
-    return file.string() + ": dropped values that are neither text nor int: " + dropped;
+  PrefsText content;
+  if (!ReadPrefsText(text, content, error)) return file.string() + " " + error;
+  for (auto& [key, value] : content.values) state.values.insert_or_assign(std::move(key), std::move(value));
+  if (!content.dropped.empty())
+    return file.string() + ": dropped values that are neither text nor int: " + KeyList(content.dropped);
   state.rescueBadFile = false;
   return {};
 }
@@ -339,7 +251,7 @@ bool Prefs::Save() {
     return false;
   }
   state.rescueBadFile = false;
-  if (!WriteAtomically(*state.file, Dump(state), error)) {
+  if (!WriteFileAtomically(*state.file, Dump(state), error)) {
     Log::Error("Prefs: " + error);
     return false;
   }

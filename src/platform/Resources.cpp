@@ -1,13 +1,11 @@
 #include "platform/Resources.h"
 
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
-#include <sstream>
 #include <system_error>
 
-#include "platform/FileText.h"
+#include "platform/JsonLimits.h"
 #include "platform/Log.h"
 #include "platform/ResetHooks.h"
 
@@ -36,33 +34,36 @@ ResourcesState& State() {
   return state;
 }
 
-bool IsRegularFile(const fs::path& file) {
-  std::error_code ec;
-  return fs::is_regular_file(file, ec);
-}
-
-const Asset* FindAsset(std::string_view name) {
+// The asset, or null: `fault` then says why when a file of that name is there but cannot be
+// read, and stays empty when there is none.
+const Asset* FindAsset(std::string_view name, std::string& fault) {
   ResourcesState& state = State();
   if (auto it = state.assets.find(name); it != state.assets.end()) return &it->second;
   const std::string plain(name);
   for (const fs::path& file : {state.root / "config" / (plain + ".json"),
                                state.root / (plain + ".json"), state.root / plain}) {
-    if (!IsRegularFile(file)) continue;
-    std::optional<std::string> text = ReadFileText(file);
-    if (!text) continue;
-    return &state.assets.emplace(plain, Asset{file, std::move(*text)}).first->second;
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (!fs::exists(status) || fs::is_directory(status)) continue;
+    std::string text, error;
+    if (!ReadBoundedFile(file, kJsonMaxFileBytes, text, error)) {
+      fault = file.string() + ": cannot be read: " + error;
+      return nullptr;
+    }
+    return &state.assets.emplace(plain, Asset{file, std::move(text)}).first->second;
   }
   return nullptr;
 }
 
 bool ParseJson(const fs::path& file, const std::string& text, Json& out) {
-  try {
-    out = Json::parse(text);
-    return true;
-  } catch (const Json::parse_error& e) {
-    Log::Error("Resources: " + file.string() + ": " + e.what());
+  std::string error;
+  std::optional<Json> parsed = ParseJsonText<Json>(text, error);
+  if (!parsed) {
+    Log::Error("Resources: " + file.string() + ": " + error);
     return false;
   }
+  out = std::move(*parsed);
+  return true;
 }
 
 const Json& Manifest() {
@@ -70,13 +71,18 @@ const Json& Manifest() {
   if (state.manifest) return *state.manifest;
   state.manifest = Json::object();
   const fs::path file = state.root / "sprites" / "manifest.json";
-  std::optional<std::string> text = IsRegularFile(file) ? ReadFileText(file) : std::nullopt;
-  if (!text) {
+  std::error_code ec;
+  if (!fs::exists(fs::status(file, ec))) {
     Log::Warning("Resources: no sprite manifest at " + file.string());
     return *state.manifest;
   }
+  std::string text, error;
+  if (!ReadBoundedFile(file, kJsonMaxFileBytes, text, error)) {
+    Log::Error("Resources: " + file.string() + ": cannot be read: " + error);
+    return *state.manifest;
+  }
   Json parsed;
-  if (!ParseJson(file, *text, parsed)) return *state.manifest;
+  if (!ParseJson(file, text, parsed)) return *state.manifest;
   if (!parsed.is_object()) {
     Log::Error("Resources: " + file.string() + ": the manifest is not a JSON object");
     return *state.manifest;
@@ -131,14 +137,25 @@ void Resources::SetRoot(const std::filesystem::path& root) {
 const std::filesystem::path& Resources::Root() { return State().root; }
 
 std::optional<std::string> Resources::LoadText(std::string_view name) {
-  if (const Asset* asset = FindAsset(name)) return asset->text;
+  std::string fault;
+  std::optional<std::string> text = LoadText(name, fault);
+  if (!fault.empty()) Log::Error("Resources: " + fault);
+  return text;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view name, std::string& fault) {
+  fault.clear();
+  if (const Asset* asset = FindAsset(name, fault)) return asset->text;
   return std::nullopt;
 }
 
 bool Resources::LoadJson(std::string_view name, nlohmann::ordered_json& out) {
-  const Asset* asset = FindAsset(name);
+  std::string fault;
+  const Asset* asset = FindAsset(name, fault);
   if (!asset) {
-    Log::Error("Resources: no asset \"" + std::string(name) + "\" in " + Root().string());
+    Log::Error("Resources: " + (fault.empty() ? "no asset \"" + std::string(name) + "\" in " +
+                                                    Root().string()
+                                              : fault));
     return false;
   }
   Json parsed;

@@ -140,6 +140,11 @@ Condition Read(const std::string& text) {
   return std::get<app::scenario::ExpectStep>(scenario.steps[0].action).condition;
 }
 
+struct Case {
+  const char* condition;
+  const char* why;  // "": it holds
+};
+
 class ScenarioConditionTest : public ScenarioPathTest {
  protected:
   app::scenario::Verdict Check(const std::string& text) {
@@ -152,10 +157,6 @@ class ScenarioConditionTest : public ScenarioPathTest {
 TEST_F(ScenarioConditionTest, SayWhatWasExpectedAndWhatThereIs) {
   Probe("Button")->label = "ready";
   engine::Log::Message("Hello there");
-  struct Case {
-    const char* condition;
-    const char* why;  // "": it holds
-  };
   const Case cases[] = {
       {R"({"path": "Board/Hidden", "active": false})", ""},
       {R"({"path": "Board/Hidden", "active": true})", "expected \"Board/Hidden\" to be active, it is inactive"},
@@ -202,6 +203,47 @@ TEST_F(ScenarioConditionTest, SayWhatWasExpectedAndWhatThereIs) {
     EXPECT_EQ(verdict.holds, *c.why == '\0') << c.condition;
     EXPECT_EQ(verdict.why, c.why) << c.condition;
   }
+}
+
+// A "*" segment: the condition holds when one of the objects the pattern matches passes it, and
+// with "not" when none does; a pattern that matches nothing fails as a missing object does.
+TEST_F(ScenarioConditionTest, APatternHoldsWhenOneOfItsObjectsDoes) {
+  const Case cases[] = {
+      {R"({"path": "Board/*", "exists": true})", ""},
+      {R"({"path": "*/Slot:1", "exists": true})", ""},
+      {R"({"path": "Board/*", "exists": false})", "expected no object \"Board/*\", there are 4"},
+      {R"({"path": "Board/*/Deeper", "exists": false})", ""},
+      {R"({"path": "Board/*/Deeper", "exists": true})",
+       "expected an object \"Board/*/Deeper\", no object matches \"Board/*/Deeper\": \"Board/*\" holds nothing"},
+      {R"({"path": "Board/*", "active": false})", ""},
+      {R"({"path": "Board/*", "active": true, "not": true})",
+       "expected an object matching \"Board/*\" not to be active, 3 of the 4 matching are active"},
+      {R"({"path": "*/Play", "component": "ScenarioProbe", "field": "count", "equals": 0})", ""},
+      {R"({"path": "*", "component": "ScenarioProbe", "field": "count", "equals": 3})", ""},
+      {R"({"path": "*", "component": "ScenarioProbe", "field": "count", "atLeast": 4})",
+       "expected ScenarioProbe.count of \"*\" to be at least 4, none of 1 does (the first: it is 3)"},
+      {R"({"path": "Board/*", "component": "ScenarioProbe", "field": "count", "equals": 0, "not": true})",
+       "none of the 4 objects matching \"Board/*\" has a ScenarioProbe"},
+  };
+  for (const Case& c : cases) {
+    const app::scenario::Verdict verdict = Check(c.condition);
+    EXPECT_EQ(verdict.holds, *c.why == '\0') << c.condition;
+    EXPECT_EQ(verdict.why, c.why) << c.condition;
+  }
+}
+
+TEST_F(ScenarioPathTest, APatternFindsEveryMatchDepthFirst) {
+  app::scenario::ObjectPath path;
+  std::string error;
+  ASSERT_TRUE(app::scenario::ParseObjectPath("*/*", path, error)) << error;
+  std::vector<std::string> found;
+  for (engine::GameObject* object : app::scenario::FindObjects(path, error))
+    found.push_back(app::scenario::PathOf(*object));
+  EXPECT_THAT(found, ::testing::ElementsAre("Board/Slot:0", "Board/Slot:1", "Board/Hidden", "Board/Far", "Menu/Play"));
+  EXPECT_EQ(app::scenario::FindObject(path, error), nullptr);
+  EXPECT_EQ(error, "\"*/*\" is a pattern, not one object");
+  EXPECT_FALSE(app::scenario::ParseObjectPath("Board/*:1", path, error));
+  EXPECT_EQ(error, "\"*\" takes no index, in \"Board/*:1\"");
 }
 
 TEST(JsonCompareTest, NumbersNumericallyEverythingElseAsJson) {

@@ -5,7 +5,9 @@
 #include <fstream>
 
 #include "platform/FileText.h"
+#include "platform/AnalyticsService.h"
 #include "platform/Log.h"
+#include "platform/audio/AudioSource.h"
 #include "scenario_fixture.h"
 
 namespace {
@@ -21,7 +23,7 @@ TEST_F(ScenarioTest, TheDumpHoldsTheWholeState) {
   std::vector<std::string> keys;
   for (const auto& [key, value] : state.items()) keys.push_back(key);
   EXPECT_THAT(keys, ::testing::ElementsAre("frame", "time", "unscaledTime", "timeScale", "clock", "scene", "player",
-                                           "prefs", "log", "objects"));
+                                           "prefs", "day", "log", "sounds", "achievements", "analytics", "objects"));
   EXPECT_EQ(state["frame"], 2);
   EXPECT_FLOAT_EQ(state["time"].get<float>(), 2.f / 60.f);
   EXPECT_FLOAT_EQ(state["unscaledTime"].get<float>(), 2.f / 60.f);
@@ -35,7 +37,8 @@ TEST_F(ScenarioTest, TheDumpHoldsTheWholeState) {
   EXPECT_THAT(paths, ::testing::ElementsAre("Main Camera", "Button", "Board", "Board/Slot:0", "Board/Slot:1",
                                             "Board/Hidden", "Board/Far", "Menu", "Menu/Play"));
   EXPECT_EQ(state["objects"]["Button"].dump(),
-            R"({"active":true,"position":[2.0,1.0,0.0],"components":{"BoxCollider2D":{"enabled":true,"size":[1.0,1.0],)"
+            R"({"active":true,"position":[2.0,1.0,0.0],"scale":[2.0,2.0,1.0],)"
+            R"("components":{"BoxCollider2D":{"enabled":true,"size":[1.0,1.0],)"
             R"("offset":[0.5,0.0]},"ScenarioProbe":{"enabled":true,"count":3,"speed":0.033333335,"label":""}}})");
   EXPECT_EQ(state["objects"]["Board/Slot:1"]["position"].dump(), "[1.0,-2.0,0.0]");
   EXPECT_EQ(state["objects"]["Board/Hidden"]["active"], false);
@@ -52,6 +55,33 @@ TEST_F(ScenarioTest, EachDumpHasTheLogLinesSinceTheLastOne) {
   engine::Log::Warning("three");
   EXPECT_EQ(dump->Take()["log"].dump(), R"([{"level":"warning","text":"three"}])");
   EXPECT_EQ(dump->Take()["log"].dump(), "[]");
+}
+
+TEST_F(ScenarioTest, EachDumpHasTheSoundsAndAnalyticsEventsSinceTheLastOne) {
+  ASSERT_FALSE(Run(R"({"steps": []})"));
+  auto ding = std::make_shared<engine::AudioClip>();
+  ding->name = "ding";
+  ding->length = 0.5f;
+  auto* source = engine::GameObject::Find("Board")->GetChild(1)->AddComponent<engine::AudioSource>();
+  source->clip = ding;
+  source->loop = true;
+  source->Play();
+  source->PlayOneShot(ding);
+  engine::AnalyticsService::Send("Level complete", {{"Level0", 3}});
+  engine::AnalyticsService::Send("LevCompl_0_3");
+
+  const Json first = dump->Take();
+  EXPECT_EQ(first["sounds"].dump(),
+            R"([{"clip":"ding","object":"Board/Slot:1","loop":true,"oneShot":false},)"
+            R"({"clip":"ding","object":"Board/Slot:1","loop":false,"oneShot":true}])");
+  EXPECT_EQ(first["analytics"].dump(),
+            R"([{"name":"Level complete","values":{"Level0":3}},{"name":"LevCompl_0_3","values":{}}])");
+  EXPECT_TRUE(log.Contains("Analytics: Level complete (Level0 = 3)"));
+
+  source->PlayOneShot(ding);
+  const Json second = dump->Take();
+  EXPECT_EQ(second["sounds"].size(), 1u);
+  EXPECT_EQ(second["analytics"].dump(), "[]");
 }
 
 TEST_F(ScenarioTest, TheDumpStepWritesItsFile) {

@@ -2,7 +2,11 @@
 // preferences live.
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <fstream>
 
 #include "app/scenario/GameVersion.h"
@@ -21,8 +25,12 @@ class ScenarioProgramTest : public ScenarioTest {
     std::string out, err;
   };
   Outcome Play(const std::string& text) {
+    return Play([&text](const std::filesystem::path& file) { std::ofstream(file) << text; });
+  }
+  // `make` puts the scenario file in place.
+  Outcome Play(const std::function<void(const std::filesystem::path&)>& make) {
     const auto file = dir_ / "scenario.json";
-    std::ofstream(file) << text;
+    make(file);
     options.headless = true;
     options.scenario = file;
     app::scenario::GameProcess process{[] { BuildScene(); }, [] { return engine::Prefs::Save(); },
@@ -69,6 +77,40 @@ TEST_F(ScenarioProgramTest, ExitCodesAndTheirOneLine) {
     } else if (c.code == 2) {
       EXPECT_THAT(outcome.err, ::testing::StartsWith("scenario: " + File() + ": not JSON: "));
     }
+  }
+}
+
+// Hostile files: each exits 2 with one short line naming the file, instead of aborting, crashing
+// on deep nesting or waiting for ever on a FIFO.
+TEST_F(ScenarioProgramTest, FilesThatDoNotReadExitTwoWithOneShortLine) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  struct Case {
+    const char* name;
+    std::string text;  // empty: `make` puts the file there
+    std::function<void(const std::filesystem::path&)> make;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"number no double holds", R"({"steps": [{"frames": 1e400}]})", nullptr, "not JSON: "},
+      {"deep value of a step", R"({"steps": [{"frames": )" + deep + "}]}", nullptr, "nested deeper than 128 levels"},
+      {"deep record in the prefs", R"({"prefs": {"PlayerData": {"a": )" + deep + "}}}", nullptr,
+       "nested deeper than 128 levels"},
+      {"long value", R"({"seed": ")" + std::string(100000, 's') + R"("})", nullptr, "seed: needs a whole number"},
+      {"fifo", "", [](const std::filesystem::path& file) { ::mkfifo(file.c_str(), 0600); },
+       "cannot be read: it is not a regular file"},
+      {"folder", "", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
+       "cannot be read: it is a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Reset();
+    std::filesystem::remove_all(dir_ / "scenario.json");
+    const Outcome outcome = c.make ? Play(c.make) : Play(c.text);
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_THAT(outcome.err, ::testing::StartsWith("scenario: " + File() + ": "));
+    EXPECT_THAT(outcome.err, ::testing::HasSubstr(c.why));
+    EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+    EXPECT_LT(outcome.err.size(), 300u) << outcome.err;
   }
 }
 

@@ -170,6 +170,9 @@ TEST(ScenarioReaderTest, RefusesMistakesNamingWhereTheyAre) {
       {R"({"steps": [{"clock": "+1w"}]})", "steps[0].clock: needs a move forward such as \"+1d\", \"+3h\", \"+30m\" or \"+10s\", not \"+1w\""},
       {R"({"steps": [{"clock": "-1d"}]})", "steps[0].clock: needs a move forward such as \"+1d\", \"+3h\", \"+30m\" or \"+10s\", not \"-1d\""},
       {R"({"steps": [{"pointer": {"at": [1], "pressed": true}}]})", "steps[0].pointer.at: needs [x, y] in screen pixels, not [1]"},
+      {R"({"steps": [{"pointer": {"at": [1, 1e300], "pressed": true}}]})", "steps[0].pointer.at[1]: needs a screen coordinate in pixels, not 1e+300"},
+      {R"({"steps": [{"tap": "Board/*"}]})", "steps[0].tap: needs the path of one object; \"*\" serves in conditions only"},
+      {R"({"steps": [{"drag": {"from": "A", "to": "*/Place"}}]})", "steps[0].drag.to: needs the path of one object; \"*\" serves in conditions only"},
       {R"({"steps": [{"frames": 1, "frame": -2}]})", "steps[0].frame: needs a whole number from 0 to 2147483647, not -2"},
       // Conditions.
       {R"({"steps": [{"expect": "Main"}]})", "steps[0].expect: needs a condition object, not \"Main\""},
@@ -189,6 +192,29 @@ TEST(ScenarioReaderTest, RefusesMistakesNamingWhereTheyAre) {
   for (const Case& c : cases) EXPECT_EQ(Refusal(c.text), c.error) << c.text;
 }
 
+// Values too big to quote: a problem shows a short excerpt, so it stays one short line.
+TEST(ScenarioReaderTest, AProblemQuotesAShortExcerptOfTheValue) {
+  std::string numbers = "[0";
+  for (int i = 1; i < 10000; ++i) numbers += "," + std::to_string(i);
+  numbers += "]";
+  EXPECT_EQ(Refusal(R"({"seed": )" + numbers + "}"),
+            "seed: needs a whole number from 0 to 4294967295, not [0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,1...");
+  const std::string key(5000, 'k');
+  EXPECT_EQ(Refusal(R"({"steps": [{")" + key + R"(": 1}]})"),
+            "steps[0]: no step kind among \"" + std::string(37, 'k') + "...\" (the steps are: frames, seconds, "
+            "tap, drag, touches, focus, pause, until, expect, restart, clock, dump, pointer, window)");
+}
+
+TEST(ScenarioReaderTest, NestingAndNumbersBeyondTheLimitsAreRefusedUnparsed) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  EXPECT_EQ(Refusal(R"({"steps": [{"frames": )" + deep + "}]}"), "nested deeper than 128 levels");
+  EXPECT_EQ(Refusal(R"({"prefs": {"PlayerData": {"a": )" + deep + "}}}"), "nested deeper than 128 levels");
+  EXPECT_THAT(Refusal(R"({"steps": [{"frames": 1e400}]})"),
+              ::testing::StartsWith("not JSON: [json.exception.out_of_range.406] number overflow parsing '1e400'"));
+  const std::string longNumber = "1" + std::string(100000, '0');
+  EXPECT_LT(Refusal(R"({"seed": )" + longNumber + "}").size(), 220u);
+}
+
 TEST(ScenarioReaderTest, AFileThatDoesNotReadIsNamed) {
   const auto dir = std::filesystem::path(::testing::TempDir()) / "scenario_reader_test";
   std::filesystem::create_directories(dir);
@@ -198,7 +224,7 @@ TEST(ScenarioReaderTest, AFileThatDoesNotReadIsNamed) {
   Scenario scenario;
   std::string error;
   EXPECT_FALSE(app::scenario::ReadScenarioFile(missing, scenario, error));
-  EXPECT_EQ(error, missing.string() + ": cannot be read: No such file or directory");
+  EXPECT_EQ(error, missing.string() + ": cannot be read: it does not exist");
   EXPECT_FALSE(app::scenario::ReadScenarioFile(broken, scenario, error));
   EXPECT_THAT(error, ::testing::StartsWith(broken.string() + ": not JSON: "));
   EXPECT_THAT(error, ::testing::HasSubstr("line 1, column 12"));

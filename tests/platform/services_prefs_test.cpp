@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <set>
 
+#include "platform/JsonLimits.h"
 #include "platform/Prefs.h"
 #include "services_fixture.h"
 
@@ -175,6 +179,14 @@ struct BadFile {
   std::vector<std::pair<std::string, int>> keptInts = {};
 };
 
+// A member whose value nests one level more than the readers take.
+const std::string& NestedTooDeep() {
+  static const std::string text = R"({"name": "Ann", "deep": )" +
+                                  std::string(engine::kJsonMaxDepth, '[') +
+                                  std::string(engine::kJsonMaxDepth, ']') + "}";
+  return text;
+}
+
 class PrefsBadFileTest : public PrefsTest, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(PrefsBadFileTest, WarnsOnceKeepsReadableValuesAndTheBrokenFile) {
@@ -220,6 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"Empty", "", "is empty", {}},
         BadFile{"NotAnObject", "[1, 2]", "does not hold a JSON object", {}},
         BadFile{"Folder", nullptr, "it is a folder", {}},
+        BadFile{"NumberNoDoubleHolds", R"({"a": 1, "b": 1e400})", "is not valid JSON", {}},
+        BadFile{"NestedTooDeep", NestedTooDeep().c_str(), "is nested deeper than 128 levels", {}},
         BadFile{"WrongValueTypes",
                 R"({"name": "Ann", "level": 3, "ratio": 1.5, "flags": [1], "on": true,
                     "big": 9999999999, "none": null, "inner": {"a": 1}})",
@@ -227,6 +241,77 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"name", "Ann"}},
                 {{"level", 3}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What is not a regular file of a sane size is never opened for reading (a FIFO would block the
+// start for ever, /dev/zero would be read without end): one warning, an empty store, and the
+// first Save moves the thing aside whole and writes a regular file in its place.
+TEST_F(PrefsTest, FilesThatAreNotPlainFilesAreMovedAsideUnread) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"fifo", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+       "it is not a regular file"},
+      {"link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+       "it is not a regular file"},
+      // Sparse: no disk space is used, the size alone refuses it.
+      {"too large", [](const fs::path& at) {
+         WriteFile(at, "{");
+         fs::resize_file(at, engine::kJsonMaxFileBytes + 1);
+       },
+       "it is larger than"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder here;
+    const fs::path prefs = here / "prefs.json";
+    c.make(prefs);
+    const fs::file_status before = fs::symlink_status(prefs);
+    log.Clear();
+
+    Prefs::UseFile(prefs);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+    EXPECT_TRUE(log.Contains(c.fault)) << log.Lines()[0].text;
+
+    Prefs::SetInt("after", 1);
+    ASSERT_TRUE(Prefs::Save());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(prefs)));
+    EXPECT_EQ(fs::symlink_status(here / "prefs.json.broken").type(), before.type());
+    Prefs::UseFile(prefs);
+    EXPECT_EQ(Prefs::GetInt("after"), 1);
+    EXPECT_EQ(log.Lines().size(), 1u);
+  }
+}
+
+TEST_F(PrefsTest, AKeyGivenTwiceCountsWithItsLastValue) {
+  WriteFile(file, R"({"a": 1, "b": "x", "a": 2, "c": 3, "c": [3], "d": [4], "d": "four"})");
+  Prefs::UseFile(file);
+  EXPECT_EQ(Prefs::GetInt("a"), 2);
+  EXPECT_EQ(Prefs::GetString("b"), "x");
+  EXPECT_FALSE(Prefs::HasKey("c"));
+  EXPECT_EQ(Prefs::GetString("d"), "four");
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_TRUE(log.Contains("neither text nor int: c;")) << log.Lines()[0].text;
+}
+
+// A file of many keys reads in one pass; the warning about dropped ones stays one short line.
+TEST_F(PrefsTest, ManyDroppedKeysAreCountedNotAllNamed) {
+  std::string text = R"({"kept": 7)";
+  for (int i = 0; i < 1000; ++i)
+    text += ",\"" + std::string(i == 0 ? 500 : 1, 'k') + std::to_string(i) + "\": [" + std::to_string(i) + "]";
+  WriteFile(file, text + "}");
+
+  Prefs::UseFile(file);
+  EXPECT_EQ(Prefs::GetInt("kept"), 7);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  const std::string& line = log.Lines()[0].text;
+  EXPECT_TRUE(log.Contains("k1, k2, k3")) << line;
+  EXPECT_TRUE(log.Contains(" and 988 more;")) << line;
+  EXPECT_LT(line.size(), 400u) << line;
+}
 
 TEST_F(PrefsTest, BadFileIsNotOverwrittenWhenItCannotBeKept) {
   WriteFile(file, "hello");

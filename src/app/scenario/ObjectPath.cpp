@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 
 #include "platform/SceneManager.h"
+#include "platform/TextExcerpt.h"
 
 namespace app::scenario {
 namespace {
@@ -48,14 +50,21 @@ bool ParseObjectPath(std::string_view text, ObjectPath& out, std::string& error)
       auto [end, ec] = std::from_chars(segment.data() + colon + 1, segment.data() + segment.size(),
                                        parsed.index);
       if (ec != std::errc()) {
-        error = "the index of \"" + std::string(segment) + "\" is too large";
+        error = "the index of \"" + engine::TextExcerpt(segment) + "\" is too large";
         return false;
       }
       segment = segment.substr(0, colon);
     }
     if (segment.empty()) {
-      error = "an empty name in \"" + std::string(text) + "\"";
+      error = "an empty name in \"" + engine::TextExcerpt(text) + "\"";
       return false;
+    }
+    if (segment == "*") {
+      if (segment.size() != rest.substr(0, slash).size()) {
+        error = "\"*\" takes no index, in \"" + engine::TextExcerpt(text) + "\"";
+        return false;
+      }
+      parsed.any = true;
     }
     parsed.name = std::string(segment);
     out.segments.push_back(std::move(parsed));
@@ -73,7 +82,15 @@ std::vector<engine::GameObject*> PathRoots() {
   return roots;
 }
 
+bool ObjectPath::IsPattern() const {
+  return std::any_of(segments.begin(), segments.end(), [](const Segment& s) { return s.any; });
+}
+
 engine::GameObject* FindObject(const ObjectPath& path, std::string& error) {
+  if (path.IsPattern()) {
+    error = "\"" + path.text + "\" is a pattern, not one object";
+    return nullptr;
+  }
   std::vector<engine::GameObject*> level = PathRoots();
   engine::GameObject* found = nullptr;
   std::string walked;
@@ -98,6 +115,44 @@ engine::GameObject* FindObject(const ObjectPath& path, std::string& error) {
     level = found->children();
   }
   return found;
+}
+
+std::vector<engine::GameObject*> FindObjects(const ObjectPath& path, std::string& error) {
+  if (!path.IsPattern()) {
+    engine::GameObject* object = FindObject(path, error);
+    return object ? std::vector<engine::GameObject*>{object} : std::vector<engine::GameObject*>{};
+  }
+  // Level by level: the objects matched so far, each followed by its matching children.
+  std::vector<engine::GameObject*> matched;
+  std::vector<engine::GameObject*> candidates = PathRoots();
+  std::string walked;
+  for (std::size_t i = 0; i < path.segments.size(); ++i) {
+    const ObjectPath::Segment& segment = path.segments[i];
+    if (i > 0) {
+      candidates.clear();
+      for (engine::GameObject* parent : matched)
+        for (engine::GameObject* child : parent->children()) candidates.push_back(child);
+    }
+    std::vector<engine::GameObject*> next;
+    if (segment.any) {
+      next = candidates;
+    } else {
+      // A name with an index picks the k-th of that name among each parent's children.
+      std::map<const engine::GameObject*, int> seen;
+      for (engine::GameObject* candidate : candidates)
+        if (candidate->name() == segment.name && seen[candidate->parent()]++ == segment.index)
+          next.push_back(candidate);
+    }
+    if (next.empty()) {
+      const std::string where = walked.empty() ? "the scene's roots are " : "\"" + walked + "\" holds ";
+      error = "no object matches \"" + path.text + "\": " + where + NamesOf(candidates);
+      return {};
+    }
+    walked += (walked.empty() ? "" : "/") + segment.name +
+              (segment.index ? ":" + std::to_string(segment.index) : "");
+    matched = std::move(next);
+  }
+  return matched;
 }
 
 std::string PathOf(const engine::GameObject& object) {

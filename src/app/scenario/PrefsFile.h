@@ -8,8 +8,9 @@
 
 namespace app::scenario {
 
-// The file's keys that hold an int or a text, as the store reads them; {} when the file is
-// missing or is not a JSON object.
+// The file's keys that hold an int or a text, as the store reads them (PrefsText.h), in the
+// file's order; {} when the file is missing, is not a regular file of at most kJsonMaxFileBytes
+// or does not read as a preferences file.
 nlohmann::ordered_json ReadPrefsFile(const std::filesystem::path& file);
 
 // Sets every key of `prefs` (ints and texts; anything else is skipped) into the store.

@@ -1,18 +1,20 @@
 #include "app/scenario/ScenarioReader.h"
 
-#include <cerrno>
-#include <cstring>
+#include <cmath>
 #include <limits>
 #include <set>
 
 #include "app/scenario/LocalTime.h"
 #include "platform/ComponentRegistry.h"
-#include "platform/FileText.h"
+#include "platform/JsonLimits.h"
+#include "platform/TextExcerpt.h"
 
 namespace app::scenario {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+constexpr std::size_t kLibraryMessageBytes = 200;
 
 struct Problem {
   std::string where;
@@ -22,21 +24,21 @@ struct Problem {
 [[noreturn]] void Fail(const std::string& where, const std::string& what) { throw Problem{where, what}; }
 
 std::string Child(const std::string& where, const std::string& key) {
-  return where.empty() ? key : where + "." + key;
+  const std::string shown = engine::TextExcerpt(key);
+  return where.empty() ? shown : where + "." + shown;
 }
 std::string Item(const std::string& where, std::size_t index) {
   return where + "[" + std::to_string(index) + "]";
 }
 
-std::string Shown(const Json& value) {
-  std::string text = value.dump();
-  if (text.size() > 40) text = text.substr(0, 37) + "...";
-  return text;
-}
+std::string Shown(const Json& value) { return engine::JsonExcerpt(value); }
 
+// "a, b, c", at most 20 of them.
 std::string List(const std::vector<std::string>& names) {
+  constexpr std::size_t kShown = 20;
   std::string out;
-  for (const auto& name : names) out += (out.empty() ? "" : ", ") + name;
+  for (std::size_t i = 0; i < names.size() && i < kShown; ++i) out += (i ? ", " : "") + names[i];
+  if (names.size() > kShown) out += " and " + std::to_string(names.size() - kShown) + " more";
   return out;
 }
 
@@ -83,11 +85,20 @@ const std::string& Text(const Json& value, const std::string& where) {
   return value.get_ref<const std::string&>();
 }
 
-ObjectPath Path(const Json& value, const std::string& where) {
+// `pattern`: a "*" segment is allowed (conditions); a tap or a drag needs one object.
+ObjectPath Path(const Json& value, const std::string& where, bool pattern = false) {
   ObjectPath path;
   std::string error;
   if (!ParseObjectPath(Text(value, where), path, error)) Fail(where, error);
+  if (!pattern && path.IsPattern())
+    Fail(where, "needs the path of one object; \"*\" serves in conditions only");
   return path;
+}
+
+float ScreenCoordinate(const Json& value, const std::string& where) {
+  if (!value.is_number() || std::fabs(value.get<double>()) > 1e6)
+    Fail(where, "needs a screen coordinate in pixels, not " + Shown(value));
+  return value.get<float>();
 }
 
 std::pair<int, int> Size(const Json& value, const std::string& where) {
@@ -156,7 +167,7 @@ Condition ReadCondition(const Json& json, const std::string& where) {
     }
     Comparison(json, where, c);
   } else {
-    c.path = Path(json.at("path"), Child(where, "path"));
+    c.path = Path(json.at("path"), Child(where, "path"), true);
     int shapes = 0;
     for (const char* key : {"active", "exists", "component"}) shapes += json.contains(key) ? 1 : 0;
     if (shapes != 1) Fail(where, "a \"path\" needs exactly one of \"active\", \"exists\" and \"component\"");
@@ -235,9 +246,10 @@ StepAction ReadAction(const std::string& kind, const Json& json, const std::stri
     OnlyKeys(value, at, {"at", "pressed", "touches"});
     if (!value.contains("at") || !value.contains("pressed")) Fail(at, "needs \"at\" and \"pressed\"");
     const Json& point = value.at("at");
-    if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number())
+    if (!point.is_array() || point.size() != 2)
       Fail(Child(at, "at"), "needs [x, y] in screen pixels, not " + Shown(point));
-    PointerStep step{{point[0].get<float>(), point[1].get<float>()}, Bool(value.at("pressed"), Child(at, "pressed")), 0};
+    PointerStep step{{ScreenCoordinate(point[0], Item(Child(at, "at"), 0)), ScreenCoordinate(point[1], Item(Child(at, "at"), 1))},
+                     Bool(value.at("pressed"), Child(at, "pressed")), 0};
     step.touches = value.contains("touches") ? static_cast<int>(Whole(value.at("touches"), Child(at, "touches"), 0, 10))
                                              : (step.pressed ? 1 : 0);
     return step;
@@ -253,7 +265,7 @@ Step ReadStep(const Json& json, const std::string& where) {
     if (json.contains(kind)) kinds.push_back(kind);
   if (kinds.size() != 1) {
     std::vector<std::string> keys;
-    for (const auto& [key, value] : json.items()) keys.push_back("\"" + key + "\"");
+    for (const auto& [key, value] : json.items()) keys.push_back("\"" + engine::TextExcerpt(key) + "\"");
     Fail(where, kinds.empty() ? "no step kind among " + (keys.empty() ? std::string("no keys") : List(keys)) +
                                     " (the steps are: " + List(StepKinds()) + ")"
                               : "two step kinds in one step: " + List(kinds));
@@ -324,23 +336,23 @@ bool ReadScenario(const nlohmann::ordered_json& json, Scenario& out, std::string
 }
 
 bool ReadScenarioText(std::string_view text, Scenario& out, std::string& error) {
-  Json json;
-  try {
-    json = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    error = std::string("not JSON: ") + e.what();
+  if (!engine::CheckJsonDepth(text, error)) return false;
+  std::optional<Json> json = engine::ParseJsonText<Json>(text, error);
+  if (!json) {
+    // The library's message starts with where the problem is; the rest may quote a long token.
+    error = "not JSON: " + engine::TextExcerpt(error, kLibraryMessageBytes);
     return false;
   }
-  return ReadScenario(json, out, error);
+  return ReadScenario(*json, out, error);
 }
 
 bool ReadScenarioFile(const std::filesystem::path& file, Scenario& out, std::string& error) {
-  const std::optional<std::string> text = engine::ReadFileText(file);
-  if (!text) {
-    error = file.string() + ": cannot be read: " + std::strerror(errno);
+  std::string text;
+  if (!engine::ReadBoundedFile(file, engine::kJsonMaxFileBytes, text, error)) {
+    error = file.string() + ": cannot be read: " + error;
     return false;
   }
-  if (!ReadScenarioText(*text, out, error)) {
+  if (!ReadScenarioText(text, out, error)) {
     error = file.string() + ": " + error;
     return false;
   }

@@ -2,10 +2,12 @@
 
 #include <fstream>
 #include <map>
+#include <string_view>
 
 #include "app/scenario/LocalTime.h"
 #include "app/scenario/ObjectPath.h"
 #include "app/scenario/PrefsFile.h"
+#include "day/IngameProcessController.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Prefs.h"
 #include "platform/SceneManager.h"
@@ -37,15 +39,33 @@ Json Components(const engine::GameObject& object) {
   return out;
 }
 
-void AddObjects(const std::vector<engine::GameObject*>& level, Json& out) {
+// Each object's PATH is its parent's and one segment, so a deep tree dumps in linear time.
+void AddObjects(const std::vector<engine::GameObject*>& level, const std::string& parentPath, Json& out) {
+  std::map<std::string_view, int> total, seen;
+  for (const engine::GameObject* object : level) ++total[object->name()];
   for (const engine::GameObject* object : level) {
+    const int index = seen[object->name()]++;
+    std::string path = parentPath.empty() ? object->name() : parentPath + "/" + object->name();
+    if (total[object->name()] > 1) path += ":" + std::to_string(index);
     const engine::Vec3 p = object->position();
-    out[PathOf(*object)] = {{"active", object->activeInHierarchy()},
-                            {"position", {engine::detail::FloatJson(p.x), engine::detail::FloatJson(p.y),
-                                          engine::detail::FloatJson(p.z)}},
-                            {"components", Components(*object)}};
-    AddObjects(object->children(), out);
+    const engine::Vec3 s = object->localScale();
+    Json entry = {{"active", object->activeInHierarchy()},
+                  {"position", {engine::detail::FloatJson(p.x), engine::detail::FloatJson(p.y),
+                                engine::detail::FloatJson(p.z)}},
+                  {"scale", {engine::detail::FloatJson(s.x), engine::detail::FloatJson(s.y),
+                             engine::detail::FloatJson(s.z)}},
+                  {"components", Components(*object)}};
+    out[path] = std::move(entry);
+    AddObjects(object->children(), path, out);
   }
+}
+
+// The entries of `all` from `taken` on; `taken` moves to the end.
+Json Since(const std::vector<Json>& all, std::size_t& taken) {
+  Json out = Json::array();
+  for (std::size_t i = taken; i < all.size(); ++i) out.push_back(all[i]);
+  taken = all.size();
+  return out;
 }
 
 }  // namespace
@@ -66,15 +86,21 @@ nlohmann::ordered_json StateDump::Take() {
   engine::Prefs::Save();
   out["prefs"] = ReadPrefsFile(prefsFile_);
 
+  out["day"] = {{"type", static_cast<int>(IngameProcessController::DayType())},
+                {"phase", static_cast<int>(IngameProcessController::DayState())}};
+
   Json lines = Json::array();
   const auto& all = log_.Lines();
   for (std::size_t i = logTaken_; i < all.size(); ++i)
     lines.push_back({{"level", LevelName(all[i].level)}, {"text", all[i].text}});
   logTaken_ = all.size();
   out["log"] = std::move(lines);
+  out["sounds"] = Since(events_.Sounds(), soundsTaken_);
+  out["achievements"] = Since(events_.Achievements(), achievementsTaken_);
+  out["analytics"] = Since(events_.Analytics(), analyticsTaken_);
 
   Json objects = Json::object();
-  AddObjects(PathRoots(), objects);
+  AddObjects(PathRoots(), "", objects);
   out["objects"] = std::move(objects);
   return out;
 }

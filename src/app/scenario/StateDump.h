@@ -7,21 +7,29 @@
 //   "scene"       the active scene
 //   "player"      the progress record in its stored JSON form
 //   "prefs"       every preference, key -> int or text
+//   "day"         the day being played, as IngameProcessController keeps it (its last values
+//                 between café scenes): {"type": DayType (0 Common, 1 Tutorial), "phase": DayState
+//                 (0 StartWindow, 1 Gameplay, 2 EndWindow)}
 //   "log"         the lines written since the previous dump: [{"level": "message" | "warning" |
 //                 "error", "text": ...}]
+//   "sounds", "achievements", "analytics"
+//                 the sounds started, achievement events delivered and analytics events sent
+//                 since the previous dump, oldest first (GameEventHistory.h)
 //   "objects"     every object under the PATH roots (ObjectPath.h), depth first, by PATH:
-//                 {"active": in the hierarchy, "position": world [x, y, z],
-//                  "components": {TYPE: {"enabled": ..., field: value, ...}}} with the fields
-//                 of the component registry (ComponentRegistry::Dump); a type an object holds
-//                 twice appears as "TYPE", "TYPE:1", ...
+//                 {"active": in the hierarchy, "position": world [x, y, z], "scale": local
+//                  [x, y, z], "components": {TYPE: {"enabled": ..., field: value, ...}}} with the
+//                 fields of the component registry (ComponentRegistry::Dump); a type an object
+//                 holds twice appears as "TYPE", "TYPE:1", ...
 //
-// To list every preference the store is saved and its file read (PrefsFile.h).
+// To list every preference the store is saved and its file read (PrefsFile.h). The sounds and
+// events are noted from the dump's construction on.
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "app/scenario/GameEventHistory.h"
 #include "app/scenario/LogHistory.h"
 
 namespace app::scenario {
@@ -39,7 +47,8 @@ class StateDump {
   const LogHistory& log_;
   std::filesystem::path prefsFile_;
   std::function<nlohmann::ordered_json()> player_;
-  std::size_t logTaken_ = 0;
+  GameEventHistory events_;
+  std::size_t logTaken_ = 0, soundsTaken_ = 0, achievementsTaken_ = 0, analyticsTaken_ = 0;
 };
 
 }  // namespace app::scenario

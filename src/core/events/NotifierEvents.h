@@ -38,6 +38,9 @@ struct Queued {
   RingQueue<T>& queue;
   T& value;
 };
+// Spelled out for compilers without deduction for aggregates (clang before 17).
+template <class T>
+Queued(RingQueue<T>&, T&) -> Queued<T>;
 
 class NotifierEvents : public engine::Component {
  public:
@@ -66,7 +69,8 @@ class NotifierEvents : public engine::Component {
   template <class... T>
   static void Register(ITypeEvent* newEvent, Delivery deliver, Queued<T>... values) {
     Queue& events = pump_.state.events;
-    if ((events.Full() | ... | values.queue.Full())) [[unlikely]] {
+    // Bitwise on purpose: one branch for all the queues (as ints, which clang does not warn of).
+    if ((static_cast<int>(events.Full()) | ... | static_cast<int>(values.queue.Full()))) [[unlikely]] {
       events.MakeRoom();
       (values.queue.MakeRoom(), ...);
     }

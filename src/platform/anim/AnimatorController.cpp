@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/JsonLimits.h"
 #include "platform/ResetHooks.h"
 #include "platform/Resources.h"
 
@@ -63,12 +64,20 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
   }
   const std::string file = "animations/" + std::string(name) + ".json";
   Cached entry;
-  if (std::optional<std::string> text = Resources::LoadText(file)) {
-    try {
-      entry.controller = Parse(file, nlohmann::ordered_json::parse(*text));
-    } catch (const std::exception& e) {
-      entry.problem = file + " is not valid JSON: " + e.what();
+  std::string fault;
+  if (std::optional<std::string> text = Resources::LoadText(file, fault)) {
+    std::string error;
+    if (std::optional<nlohmann::ordered_json> json = ParseJsonText<nlohmann::ordered_json>(*text, error)) {
+      try {
+        entry.controller = Parse(file, *json);
+      } catch (const std::exception& e) {
+        entry.problem = file + ": " + e.what();
+      }
+    } else {
+      entry.problem = file + " is not valid JSON: " + error;
     }
+  } else if (!fault.empty()) {
+    entry.problem = fault;
   } else {
     entry.problem = "no controller '" + std::string(name) + "' (" + file + " not found)";
   }

@@ -88,7 +88,8 @@ struct AnimatorState {
 class AnimatorController {
  public:
   // The controller "animations/<name>" from Resources, read once and shared (the cache empties
-  // on engine::Reset). Null when there is no such file or it is not JSON: `problem` then says
+  // on engine::Reset). Null when there is no such file, it cannot be read or it is not JSON
+  // (Resources.h and JsonLimits.h say which files are refused): `problem` then says
   // why, and the caller reports it (it knows which object asked).
   static std::shared_ptr<const AnimatorController> Load(std::string_view name,
                                                         std::string& problem);

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSource.h"
 
 #include <algorithm>
+#include <map>
 
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
@@ -26,6 +27,29 @@ struct AudioStep {
     for (AudioSource* source : std::vector<AudioSource*>(Sources())) source->Refresh(now);
   }
 };
+
+namespace {
+
+// Never destroyed, like the sources' list: a listener may outlive the statics of this file.
+std::map<int, AudioSource::StartListener>& StartListeners() {
+  static auto& listeners = *new std::map<int, AudioSource::StartListener>();
+  return listeners;
+}
+
+void TellStarted(const AudioSource& source, const AudioClip& clip, bool oneShot) {
+  for (const auto& [id, listener] : std::map<int, AudioSource::StartListener>(StartListeners()))
+    listener(source, clip, oneShot);
+}
+
+}  // namespace
+
+int AudioSource::AddStartListener(StartListener listener) {
+  static int last = 0;
+  StartListeners().emplace(++last, std::move(listener));
+  return last;
+}
+
+void AudioSource::RemoveStartListener(int id) { StartListeners().erase(id); }
 
 ENGINE_COMPONENT(AudioSource) {
   type.Field("clip", &AudioSource::clip)
@@ -55,7 +79,9 @@ void AudioSource::Play() {
   voice_ = kNoVoice;
   playing_ = clip;
   sentVolume_ = volume;
-  if (clip) voice_ = output.Play(*clip, volume, loop);
+  if (!clip) return;
+  voice_ = output.Play(*clip, volume, loop);
+  TellStarted(*this, *clip, false);
 }
 
 void AudioSource::Stop() {
@@ -83,6 +109,7 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
   }
   const VoiceId voice = AudioOutput::Current().Play(*oneShot, volume * volumeScale, false);
   if (voice != kNoVoice) oneShots_.push_back({voice, volumeScale});
+  TellStarted(*this, *oneShot, true);
 }
 
 void AudioSource::DestroyAfterPlay() {

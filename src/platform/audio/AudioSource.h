@@ -11,6 +11,7 @@
 // Sound runs in real time: a clip plays for its length of unscaled time whatever the game's time
 // scale, and isPlaying() follows it (headless too, SilentAudioOutput.h). A source stops when it
 // is disabled, when its object leaves the hierarchy's active part, and when it is destroyed.
+#include <functional>
 #include <vector>
 
 #include "platform/Component.h"
@@ -44,6 +45,13 @@ class AudioSource final : public Component {
   // Destroys this component when its clip has played out: the clip's length of real time from
   // now (at the next audio step without a clip). A later call replaces the earlier one.
   void DestroyAfterPlay();
+
+  // Told of every clip a source starts, by Play or PlayOneShot, as it starts it (the state dump
+  // lists the sounds a run made). Like log sinks, listeners stay through engine::Reset. Returns an
+  // id for RemoveStartListener.
+  using StartListener = std::function<void(const AudioSource& source, const AudioClip& clip, bool oneShot)>;
+  static int AddStartListener(StartListener listener);
+  static void RemoveStartListener(int id);
 
  protected:
   void OnEnable() override;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonLimits.h"
 #include "platform/ResetHooks.h"
 #include "platform/Resources.h"
 
@@ -30,8 +31,9 @@ const nlohmann::json& Manifest() {
     state.manifest = nlohmann::json::object();
     // Resources has already reported a missing or broken manifest when it read the sprites.
     if (auto text = Resources::LoadText("sprites/manifest.json")) {
-      nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
-      if (parsed.is_object()) state.manifest = std::move(parsed);
+      std::string error;
+      std::optional<nlohmann::json> parsed = ParseJsonText<nlohmann::json>(*text, error);
+      if (parsed && parsed->is_object()) state.manifest = std::move(*parsed);
     }
   }
   return state.manifest;

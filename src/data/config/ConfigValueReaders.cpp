@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/config/ConfigFields.h"
 #include "platform/Resources.h"
 
 std::string DescribeJson(const ConfigJson& json) {
@@ -91,12 +92,7 @@ bool ReadValue(const ConfigJson& json, std::string& value, ConfigReadContext& co
 }
 
 bool ReadValue(const ConfigJson& json, Money& value, ConfigReadContext& context) {
-  const int errors = context.ErrorCount();
-  RecordReader fields(json, context);
-  fields.Field("Coins", value.Coins);
-  fields.Field("Crystals", value.Crystals);
-  fields.WarnUnknownFields();
-  return context.ErrorCount() == errors;
+  return ReadValue<Money>(json, value, context);
 }
 
 bool ReadValue(const ConfigJson& json, engine::SpritePtr& value, ConfigReadContext& context) {

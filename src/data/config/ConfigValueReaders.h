@@ -1,6 +1,7 @@
 #pragma once
 // The building blocks of the configuration readers: one ReadValue per kind of field, and
-// RecordReader, which reads the named fields of one record.
+// RecordReader, which reads the named fields of one record. A record with a field table
+// (RecordFields.h) reads as a kind of its own: every field of its table, by name.
 //
 // Every ReadValue reads one JSON value into `value`. A value of the wrong kind (text where a
 // number belongs, an unknown enumeration name, a negative count) reports one error through the
@@ -12,7 +13,8 @@
 //   bool            true / false
 //   text            a JSON string
 //   enumerations    the value's number or its name ("Bun" or 0)
-//   Money           {"Coins": n, "Crystals": n}, either may be left out
+//   records         an object of the record's fields (Money: {"Coins": n, "Crystals": n}); a
+//                   field left out keeps its value
 //   pictures        the sprite's name, resolved through the resources; null or "" for none
 //   lists           a JSON array; a bad element keeps its initial value and its position
 //   maps            a plain object {"CountUnits": 2, ...}, added in order, or the map's stored
@@ -31,6 +33,7 @@
 #include "data/SerializableDictionary.h"
 #include "data/config/ConfigReadContext.h"
 #include "data/config/EnumNames.h"
+#include "data/config/RecordFields.h"
 #include "platform/Sprite.h"
 
 using ConfigJson = nlohmann::ordered_json;
@@ -153,3 +156,15 @@ class RecordReader {
   bool object_;
   std::vector<std::string_view> known_;
 };
+
+// Every field of the record's table, in table order; fields of the object that the table does not
+// name are warned about.
+template <class R>
+  requires IsRecord<R>
+bool ReadValue(const ConfigJson& json, R& value, ConfigReadContext& context) {
+  const int errors = context.ErrorCount();
+  RecordReader fields(json, context);
+  ForEachField<R>([&](const auto& field) { fields.Field(field.name, value.*field.member); });
+  fields.WarnUnknownFields();
+  return context.ErrorCount() == errors;
+}

@@ -6,6 +6,9 @@
 
 #include "data/config/UpgradeLevelConfig.h"
 
+template <class R>
+struct RecordFields;
+
 class UpgradeConfig {
  public:
   std::vector<UpgradeLevelConfig> Levels;
@@ -29,6 +32,9 @@ class UpgradeConfig {
   const UpgradeLevelConfig& operator[](int level) const { return Item(level); }
 
  private:
+  // The configuration reader fills the private fields through the record's field table.
+  friend struct RecordFields<UpgradeConfig>;
+
   std::string _upgradeItem;
   std::string _itemNameLocalizeKey;
   int _acsessLevel = 0;

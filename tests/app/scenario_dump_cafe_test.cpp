@@ -5,7 +5,7 @@
 #include "app/scenario/LogHistory.h"
 #include "app/scenario/StateDump.h"
 #include "day/IngameProcessController.h"
-#include "menus/AchievementController.h"
+#include "data/achievements/AchievementController.h"
 #include "support/RealCafeFixture.h"
 
 namespace {

@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "menus/AchievementController.h"
+#include "data/achievements/AchievementController.h"
 #include "platform/Ref.h"
 
 namespace app::scenario {

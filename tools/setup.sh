@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
+  # the scene script and the asset checks
+  python3
   nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # the window, pictures, text and sound; the game's fonts; a display for the render test

@@ -30,11 +30,21 @@ void MainUI::Start() {
   AdsController::ShowBanner();
   if (_switcher) _switcher->Open();
   RefreshStars();
+  RefreshLocks();
   if (Game::Player().Combo <= 0 && _bonusWindows) _bonusWindows->Show(kBonusDelay);
 }
 
 void MainUI::OnDestroy() {
   if (_mainTeam) AudioController::StopAmbient(_mainTeam);
+}
+
+void MainUI::RefreshLocks() {
+  if (!_locationsContainer) return;
+  for (int i = 0; i < _locationsContainer->childCount(); ++i) {
+    engine::GameObject* cafe = _locationsContainer->GetChild(i);
+    if (cafe->childCount() < 3) continue;
+    cafe->GetChild(2)->SetActive(Game::RestaurantAvailability(i) != RestaurantAvailabilityType::Open);
+  }
 }
 
 void MainUI::RefreshStars() {
@@ -79,4 +89,5 @@ void MainUI::BuyRestaurant() {
   Game::RemoveMoney(price.Coins, price.Crystals);
   Game::SavePlayer();
   _scrollMenu->UpdateAll();
+  RefreshLocks();
 }

@@ -9,6 +9,7 @@
 //                 and the player's café records): with n = its configured levels, the first
 //                 min(Level + 1, n) / (n / 5) toggles of its star row (its second child) are on.
 //                 A café with fewer than five levels gets no stars and one warning.
+//   Locks         the lock on a café's picture (its third child) shows while the café is not open.
 //   PlayRestaurant()   enters the selected café (SceneSwitcher::StartToRestaurant).
 //   BuyRestaurant()    buys the selected café when the player has its coins and crystals: the
 //                      café opens, the price is paid, the progress saved, the panel refreshed.
@@ -35,6 +36,7 @@ class MainUI final : public engine::Component {
   void PlayRestaurant();
   void BuyRestaurant();
   void RefreshStars();
+  void RefreshLocks();
 
  protected:
   void Start() override;

@@ -1,0 +1,205 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/Main.json, the café-selection menu: the carousel of the configured cafés,
+the information panel, the state buttons, the daily gift, the locked-café explanation and the
+settings. The scene is authored here, in code, because its five café entries, star rows and
+windows repeat one pattern; edit this file and run it (python3 tools/scenes/make_main_scene.py)
+instead of editing the JSON. tests/tools checks that the JSON is what this script writes."""
+import json
+import os
+import sys
+def rt(pos=(0,0), size=(100,100), amin=(0.5,0.5), amax=None, pivot=None):
+    d={"type":"RectTransform","anchoredPosition":list(pos),"sizeDelta":list(size)}
+    if amin!=(0.5,0.5) or amax: d["anchorMin"]=list(amin); d["anchorMax"]=list(amax or amin)
+    if pivot: d["pivot"]=list(pivot)
+    return d
+def img(sprite, ray=False, color=None):
+    d={"type":"Image","sprite":sprite,"raycastTarget":ray}
+    if color: d["color"]=color
+    return d
+def text(t="", size=30, color=(1,1,1,1), align=4, term=None):
+    c=[{"type":"Text","text":t,"fontSize":size,"alignment":align,"color":list(color),"raycastTarget":False}]
+    if term: c.append({"type":"LocalizedText","term":term})
+    return c
+def call(target, comp, fn, arg=None):
+    d={"target":target,"component":comp,"call":fn}
+    if arg is not None: d["argument"]=arg
+    return d
+def button(name, pos, size, sprite, calls, amin=(0.5,0.5), children=None, label=None):
+    o={"name":name,"components":[rt(pos,size,amin), img(sprite,True), {"type":"Button","onClick":calls},
+        {"type":"PlaySoundOnClickButton","_sound":"button_click"}]}
+    ch=children or []
+    if label:
+        ch=ch+[{"name":"Label","components":[rt((0,-size[1]/2-22),(220,40))]+text("",24,(0.4,0.13,0.07,1),4,label)}]
+    if ch: o["children"]=ch
+    return o
+BROWN=(0.4,0.13,0.07,1)
+
+cafes=[]
+for i in range(5):
+    stars={"name":"Stars","components":[rt((0,-190),(320,64))],"children":[
+        {"name":"Star %d"%s,"components":[rt((-128+64*s,0),(60,60)), img("star_empty",False),
+            {"type":"Toggle","isOn":False,"interactable":False,"graphic":"Full"}],
+         "children":[{"name":"Full","components":[rt((0,0),(60,60)), img("star_full")]}]} for s in range(5)]}
+    cafes.append({"name":"Cafe %d"%i,"components":[rt((0,0),(420,320)), img("restaurant_%d"%i,True),
+        {"type":"Button","onClick":[call("/Menu/Carousel","ScrollingMenu","ClickOnRestaurant",i)]}],
+      "children":[
+        {"name":"Name","components":[rt((0,-135),(420,50)), img("ribbon")],"children":[
+            {"name":"Text","components":[rt((0,6),(380,40))]+text("",28,(1,1,1,1),4,"Restaurant_%d_Name"%i)}]},
+        stars,
+        {"name":"Lock","active":False,"components":[rt((150,110),(110,116)), img("restaurant_locked")]}]})
+
+def row(name, y, icon, term):
+    label = ({"name":"Label","components":[rt((-75,0),(150,44))]+text("",26,BROWN,5,term)} if term else
+             {"name":"Label","components":[rt((-30,0),(44,44)), img(icon)]})
+    return {"name":name,"components":[rt((0,y),(320,48))],"children":[
+        {"name":"Value","components":[rt((85,0),(150,44))]+text("0",30,BROWN,3)}, label]}
+
+info={"name":"Info","components":[rt((200,110),(360,200),(0,0)), img("window_panel")],"children":[
+    {"name":"Title","components":[rt((0,72),(300,44))]+text("",30,BROWN,4,"Level")},
+    {"name":"Level","components":[rt((0,30),(300,44))]+text("1",34,(0.86,0.18,0.27,1),4)},
+    row("Day",-14,None,"InfoDay"),
+    row("Earnings",-58,"icon_coin",None)]}
+price={"name":"Price","active":False,"components":[rt((200,110),(360,200),(0,0)), img("window_panel")],"children":[
+    {"name":"Title","components":[rt((0,60),(300,44))]+text("",30,BROWN,4,"Price")},
+    {"name":"Spacer","components":[rt((0,0),(10,10))]},
+    row("Coins",10,"icon_coin",None),
+    row("Crystals",-50,"icon_crystal",None)]}
+
+def window_shell(name, comp, size, title_term, body, extra_components=None):
+    return {"name":name,"components":[rt((0,0),(0,0),(0,0),(1,1)),
+              {"type":"Animator","controller":"Window","updateMode":1}, comp]+(extra_components or []),
+      "children":[{"name":"ViewMark","active":False,"components":[rt((0,0),size), img("window_panel",True)],
+        "children":[{"name":"Ribbon","components":[rt((0,size[1]/2-20),(500,100)), img("ribbon")],"children":[
+            {"name":"Title","components":[rt((0,8),(400,70))]+text("",42,(1,1,1,1),4,title_term)}]}]+body}]}
+
+def close_btn(path, size):
+    return button("Close",(size[0]/2-30,size[1]/2-30),(80,80),"button_close",[call(path,"Window","Close",0)])
+
+# bonus window
+cells=[]
+for i in range(3):
+    looks=[]
+    for k,(sprite,nm) in enumerate([("bonus_cell_later","Later"),("bonus_cell_today","Today"),("bonus_cell_taken","Taken")]):
+        gift="bonus_gift_crystals" if i==2 else "bonus_gift_coins"
+        looks.append({"name":nm,"active":k==0,"components":[rt((0,0),(200,240)), img(sprite)],"children":[
+            {"name":"Gift","components":[rt((0,10),(110,110)), img(gift, color=None if k!=2 else [1,1,1,0.5])]},
+            {"name":"Amount","components":[rt((0,-92),(190,44))]+text("+0",30,(1,1,1,1) if k==1 else BROWN,4)},
+            {"name":"Day","components":[rt((0,96),(190,36))]+text("",22,BROWN,4,"BonusDay%d"%(i+1))}]})
+    cells.append({"name":"Cell %d"%i,"components":[rt((-230+230*i,10),(200,240)),
+        {"type":"Animator","controller":"BonusCell","updateMode":1},
+        {"type":"BonusCell","_states":["Later","Today","Taken"]}],"children":looks})
+bsize=(780,500)
+bonus=window_shell("Bonus Window",{"type":"Bonus","_anim":"/Windows/Bonus Window","ViewMark":"ViewMark",
+        "_shadowAnim":"/Shadow","_soundShow":"window_show","_soundClose":"window_close",
+        "_click":"ViewMark/Take","_cels":["ViewMark/Cells/Cell 0","ViewMark/Cells/Cell 1","ViewMark/Cells/Cell 2"]},
+    bsize,"DailyBonus",[
+      {"name":"Cells","components":[rt((0,10),(720,260))],"children":cells},
+      button("Take",(0,-195),(300,100),"button_wide_green",[],children=[
+          {"name":"Text","components":[rt((0,6),(260,60))]+text("",36,(1,1,1,1),4,"Take")}])])
+# coming soon
+csize=(700,420)
+coming=window_shell("Coming Soon Window",{"type":"ComingSoon","_anim":"/Windows/Coming Soon Window",
+        "ViewMark":"ViewMark","_shadowAnim":"/Shadow","_soundShow":"window_show","_soundClose":"window_close",
+        "scrollMenu":"/Menu/Panel","discriptionText":"ViewMark/Text","textColor":[0.86,0.18,0.27,1]},
+    csize,"ClosedTitle",[
+      {"name":"Text","components":[rt((0,10),(600,220))]+text("",30,BROWN,4)},
+      close_btn("/Windows/Coming Soon Window",csize),
+      button("Ok",(0,-150),(260,90),"button_wide_green",[call("/Windows/Coming Soon Window","Window","Close",0)],children=[
+          {"name":"Text","components":[rt((0,6),(220,60))]+text("",34,(1,1,1,1),4,"Ok")}])])
+# settings
+ssize=(760,520)
+def lang(name, language, x):
+    return {"name":name,"components":[rt((x,0),(200,70)), img("button_wide_blue",True),
+        {"type":"Toggle","graphic":"Mark"},{"type":"LengugeToggle","_language":language},
+        {"type":"PlaySoundOnClickToggle","_sound":"button_click"}],"children":[
+        {"name":"Mark","components":[rt((0,0),(210,80)), img("button_wide_green")]},
+        {"name":"Text","components":[rt((0,4),(190,56))]+text({"English":"English","Russian":"Русский","German":"Deutsch"}[language],28,(1,1,1,1),4)}]}
+settings=window_shell("Settings Window",{"type":"Settings","_anim":"/Windows/Settings Window","ViewMark":"ViewMark",
+        "_shadowAnim":"/Shadow","_soundShow":"window_show","_soundClose":"window_close","_supportBtn":"ViewMark/Buttons/Support"},
+    ssize,"Settings",[
+      close_btn("/Windows/Settings Window",ssize),
+      {"name":"Sound","components":[rt((-200,130),(110,110)), img("button_sound_on",True),
+          {"type":"Toggle","graphic":"Off"},{"type":"SoundSettingToggle"},{"type":"PlaySoundOnClickToggle","_sound":"button_click"}],
+       "children":[{"name":"Off","components":[rt((0,0),(110,110)), img("button_sound_off")]},
+                   {"name":"Label","components":[rt((0,-74),(200,36))]+text("",24,BROWN,4,"Sound")}]},
+      {"name":"Reset","components":[rt((200,130),(110,110)), img("button_reset",True),
+          {"type":"Button","onClick":[call("/Windows/Reset Window","Window","Show",0)]},
+          {"type":"PlaySoundOnClickButton","_sound":"button_click"}],
+       "children":[{"name":"Label","components":[rt((0,-74),(240,36))]+text("",24,BROWN,4,"ResetProgress")}]},
+      {"name":"Languages","components":[rt((0,-20),(680,80))],"children":[
+          lang("English","English",-220), lang("Russian","Russian",0), lang("German","German",220)]},
+      {"name":"Buttons","components":[rt((0,-150),(600,120))],"children":[
+          button("Rate",(-200,0),(100,104),"button_rate",[call("/Windows/Settings Window","Settings","Rate")],label="Rate"),
+          button("More Games",(0,0),(100,104),"button_moregames",[call("/Windows/Settings Window","Settings","MoreGames")],label="MoreGames"),
+          {"name":"Support","components":[rt((200,0),(100,104)), img("button_support",True),{"type":"Button","onClick":[]},
+              {"type":"PlaySoundOnClickButton","_sound":"button_click"}],
+           "children":[{"name":"Label","components":[rt((0,-74),(220,40))]+text("",24,BROWN,4,"Support")}]}]},
+      {"name":"Version","components":[rt((0,-240),(600,30))]+text("",20,(0.5,0.35,0.3,1),4)+[{"type":"VersionLabel"}]}])
+rsize=(620,380)
+reset=window_shell("Reset Window",{"type":"Window","_anim":"/Windows/Reset Window","ViewMark":"ViewMark",
+        "_soundShow":"window_show","_soundClose":"window_close"},
+    rsize,"ResetProgress",[
+      {"name":"Text","components":[rt((0,20),(540,160))]+text("",30,BROWN,4,"ResetConfirm")},
+      button("Yes",(-130,-120),(220,90),"button_wide_orange",[],children=[
+          {"name":"Text","components":[rt((0,6),(200,60))]+text("",32,(1,1,1,1),4,"Yes")}]),
+      button("No",(130,-120),(220,90),"button_wide_green",[call("/Windows/Reset Window","Window","Close",0)],children=[
+          {"name":"Text","components":[rt((0,6),(200,60))]+text("",32,(1,1,1,1),4,"No")}])])
+reset["children"][0]["children"][2]["components"].append({"type":"RestartProgressButton","_switcher":"/Curtain/Drapes"})
+
+content={"name":"Content","components":[rt((0,0),(3280,420),(0,0.5),(0,0.5),(0,0.5)),
+    {"type":"HorizontalLayoutGroup","padding":{"left":430,"right":430},"spacing":80,"childAlignment":4,"fitWidthToChildren":True}],
+  "children":cafes}
+carousel={"name":"Carousel","components":[rt((0,40),(1280,440)), img("touch_area",True,[1,1,1,0]),
+    {"type":"ScrollRect","content":"Content","horizontal":True,"vertical":False,"inertia":False},
+    {"type":"ScrollingMenu","speedMove":2.0,"Scele":True,"_arrLeft":"/Menu/Arrow Left","_arrRight":"/Menu/Arrow Right",
+     "_playButton":"/Menu/State Buttons/Play","_comingSoonButton":"/Menu/State Buttons/Coming Soon",
+     "_buyButton":"/Menu/State Buttons/Buy","_comingSoonText":"/Menu/State Buttons/Caption","_sound":"menu_swipe"}],
+  "children":[content]}
+
+def counter(name, x, icon):
+    return {"name":name,"components":[rt((x,-50),(220,70),(0,1)), img("patience_back",False,[0.25,0.12,0.06,0.55])],"children":[
+        {"name":"Icon","components":[rt((-80,0),(56,56)), img(icon)]},
+        {"name":"Value","components":[rt((20,2),(150,50))]+text("0",32,(1,1,1,1),3)}]}
+
+menu={"name":"Menu","components":[{"type":"Canvas","sortingOrder":10},{"type":"CanvasScaler","referenceResolution":[1280,720],"matchWidthOrHeight":1},
+    {"type":"MainUI","_switcher":"/Curtain/Drapes","_bonusWindows":"/Windows/Bonus Window","_locationsContainer":"/Menu/Carousel/Content",
+     "_mainTeam":"ambient_cafe","_scrollMenu":"/Menu/Panel"}],
+  "children":[
+    {"name":"Money","components":[rt((0,0),(0,0),(0,0),(1,1)),{"type":"MoneyBar","_coins":"Coins/Value","_crystals":"Crystals/Value"}],
+     "children":[counter("Coins",140,"icon_coin"),counter("Crystals",380,"icon_crystal")]},
+    button("Settings",(-70,-60),(100,104),"button_settings",[call("/Windows/Settings Window","Window","Show",0)],amin=(1,1)),
+    carousel,
+    button("Arrow Left",(90,40),(100,104),"button_arrow_left",[call("/Menu/Carousel","ScrollingMenu","scrollLeft")],amin=(0,0.5)),
+    button("Arrow Right",(-90,40),(100,104),"button_arrow_right",[call("/Menu/Carousel","ScrollingMenu","scrollRight")],amin=(1,0.5)),
+    {"name":"State Buttons","components":[rt((0,90),(340,110),(0.5,0))],"children":[
+        button("Play",(0,0),(320,110),"button_wide_green",[call("/Menu","MainUI","PlayRestaurant")]),
+        button("Coming Soon",(0,0),(320,110),"button_wide_orange",[call("/Windows/Coming Soon Window","Window","Show",0)]),
+        button("Buy",(0,0),(320,110),"button_wide_blue",[call("/Menu","MainUI","BuyRestaurant")]),
+        {"name":"Caption","components":[rt((0,6),(300,70))]+text("",40,(1,1,1,1),4)}]},
+    {"name":"Panel","components":[rt((0,0),(0,0),(0,0),(1,1)),
+        {"type":"ScrollMenu","_scrolling":"/Menu/Carousel","_info":"/Menu/Panel/Info","_priceInfo":"/Menu/Panel/Price",
+         "_bonusButton":"/Menu/Panel/Gift"}],
+     "children":[info, price,
+        button("Gift",(-100,100),(100,104),"button_gift",[call("/Windows/Bonus Window","Window","Show",0)],amin=(1,0),label="DailyBonus")]},
+  ]}
+windows={"name":"Windows","components":[{"type":"Canvas","sortingOrder":110},{"type":"CanvasScaler","referenceResolution":[1280,720],"matchWidthOrHeight":1}],
+  "children":[bonus,coming,settings,reset]}
+
+shadow={"name":"Shadow","components":[{"type":"Canvas","sortingOrder":105},{"type":"CanvasScaler","referenceResolution":[1280,720],"matchWidthOrHeight":0},
+    {"type":"Animator","controller":"Shadow","updateMode":1}],
+  "children":[{"name":"Dim","active":False,"components":[rt((0,0),(0,0),(0,0),(1,1)),{"type":"Image","color":[0,0,0,0],"raycastTarget":True}]}]}
+
+scene={"objects":[
+  {"name":"Main Camera","tag":"MainCamera","position":[0,0,-10],
+   "components":[{"type":"Camera","orthographicSize":3.6,"backgroundColor":[0.53,0.79,0.98,1]}]},
+  {"name":"Street","scale":[1.15,1.15,1],"components":[{"type":"SpriteRenderer","sprite":"menu_background","sortingLayerName":"Background"}]},
+  menu, shadow, windows, {"prefab":"Curtain"}]}
+text = json.dumps(scene, ensure_ascii=False, indent=1) + "\n"
+out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "scenes", "Main.json")
+if "--check" in sys.argv:
+    with open(out, encoding="utf-8") as f:
+        if f.read() != text:
+            sys.exit("assets/scenes/Main.json is not what tools/scenes/make_main_scene.py writes; run it")
+    sys.exit(0)
+with open(out, "w", encoding="utf-8") as f:
+    f.write(text)

@@ -72,8 +72,8 @@ def window_shell(name, comp, size, title_term, body, extra_components=None):
         "children":[{"name":"Ribbon","components":[rt((0,size[1]/2-20),(500,100)), img("ribbon")],"children":[
             {"name":"Title","components":[rt((0,8),(400,70))]+text("",42,(1,1,1,1),4,title_term)}]}]+body}]}
 
-def close_btn(path, size):
-    return button("Close",(size[0]/2-30,size[1]/2-30),(80,80),"button_close",[call(path,"Window","Close",0)])
+def close_btn(path, size, kind):
+    return button("Close",(size[0]/2-30,size[1]/2-30),(80,80),"button_close",[call(path,kind,"Close",0)])
 
 # bonus window
 cells=[]
@@ -103,8 +103,8 @@ coming=window_shell("Coming Soon Window",{"type":"ComingSoon","_anim":"/Windows/
         "scrollMenu":"/Menu/Panel","discriptionText":"ViewMark/Text","textColor":[0.86,0.18,0.27,1]},
     csize,"ClosedTitle",[
       {"name":"Text","components":[rt((0,10),(600,220))]+text("",30,BROWN,4)},
-      close_btn("/Windows/Coming Soon Window",csize),
-      button("Ok",(0,-150),(260,90),"button_wide_green",[call("/Windows/Coming Soon Window","Window","Close",0)],children=[
+      close_btn("/Windows/Coming Soon Window",csize,"ComingSoon"),
+      button("Ok",(0,-150),(260,90),"button_wide_green",[call("/Windows/Coming Soon Window","ComingSoon","Close",0)],children=[
           {"name":"Text","components":[rt((0,6),(220,60))]+text("",34,(1,1,1,1),4,"Ok")}])])
 # settings
 ssize=(760,520)
@@ -117,7 +117,7 @@ def lang(name, language, x):
 settings=window_shell("Settings Window",{"type":"Settings","_anim":"/Windows/Settings Window","ViewMark":"ViewMark",
         "_shadowAnim":"/Shadow","_soundShow":"window_show","_soundClose":"window_close","_supportBtn":"ViewMark/Buttons/Support"},
     ssize,"Settings",[
-      close_btn("/Windows/Settings Window",ssize),
+      close_btn("/Windows/Settings Window",ssize,"Settings"),
       {"name":"Sound","components":[rt((-200,130),(110,110)), img("button_sound_on",True),
           {"type":"Toggle","graphic":"Off"},{"type":"SoundSettingToggle"},{"type":"PlaySoundOnClickToggle","_sound":"button_click"}],
        "children":[{"name":"Off","components":[rt((0,0),(110,110)), img("button_sound_off")]},
@@ -167,20 +167,20 @@ menu={"name":"Menu","components":[{"type":"Canvas","sortingOrder":10},{"type":"C
   "children":[
     {"name":"Money","components":[rt((0,0),(0,0),(0,0),(1,1)),{"type":"MoneyBar","_coins":"Coins/Value","_crystals":"Crystals/Value"}],
      "children":[counter("Coins",140,"icon_coin"),counter("Crystals",380,"icon_crystal")]},
-    button("Settings",(-70,-60),(100,104),"button_settings",[call("/Windows/Settings Window","Window","Show",0)],amin=(1,1)),
+    button("Settings",(-70,-60),(100,104),"button_settings",[call("/Windows/Settings Window","Settings","Show",0)],amin=(1,1)),
     carousel,
     button("Arrow Left",(90,40),(100,104),"button_arrow_left",[call("/Menu/Carousel","ScrollingMenu","scrollLeft")],amin=(0,0.5)),
     button("Arrow Right",(-90,40),(100,104),"button_arrow_right",[call("/Menu/Carousel","ScrollingMenu","scrollRight")],amin=(1,0.5)),
     {"name":"State Buttons","components":[rt((0,90),(340,110),(0.5,0))],"children":[
         button("Play",(0,0),(320,110),"button_wide_green",[call("/Menu","MainUI","PlayRestaurant")]),
-        button("Coming Soon",(0,0),(320,110),"button_wide_orange",[call("/Windows/Coming Soon Window","Window","Show",0)]),
+        button("Coming Soon",(0,0),(320,110),"button_wide_orange",[call("/Windows/Coming Soon Window","ComingSoon","Show",0)]),
         button("Buy",(0,0),(320,110),"button_wide_blue",[call("/Menu","MainUI","BuyRestaurant")]),
         {"name":"Caption","components":[rt((0,6),(300,70))]+text("",40,(1,1,1,1),4)}]},
     {"name":"Panel","components":[rt((0,0),(0,0),(0,0),(1,1)),
         {"type":"ScrollMenu","_scrolling":"/Menu/Carousel","_info":"/Menu/Panel/Info","_priceInfo":"/Menu/Panel/Price",
          "_bonusButton":"/Menu/Panel/Gift"}],
      "children":[info, price,
-        button("Gift",(-100,100),(100,104),"button_gift",[call("/Windows/Bonus Window","Window","Show",0)],amin=(1,0),label="DailyBonus")]},
+        button("Gift",(-100,100),(100,104),"button_gift",[call("/Windows/Bonus Window","Bonus","Show",0)],amin=(1,0),label="DailyBonus")]},
   ]}
 windows={"name":"Windows","components":[{"type":"Canvas","sortingOrder":110},{"type":"CanvasScaler","referenceResolution":[1280,720],"matchWidthOrHeight":1}],
   "children":[bonus,coming,settings,reset]}

@@ -42,9 +42,11 @@ void ComingSoon::UpdateText() {
     case RestaurantAvailabilityType::LevelCondition:
       text = StringExt::Locale("CafeOpenConditionLevel");
       ReplaceAll(text, cafeNameTextTag, name);
+      // The level the café before must reach is the condition of the café it unlocks (the one of
+      // the café before would name the wrong café's condition).
       ReplaceAll(text, levelTextTag,
-                 ColorExtension::ToColorTag(
-                     textColor, std::to_string(Game::RestaurantLevelCondition(index - 1, 30))));
+                 ColorExtension::ToColorTag(textColor,
+                                            std::to_string(Game::RestaurantLevelCondition(index, 30))));
       break;
     case RestaurantAvailabilityType::NotCreated:
       text = StringExt::Locale("ComingSoonText");

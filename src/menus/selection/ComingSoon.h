@@ -5,7 +5,8 @@
 //   UpdateText()  by the café's availability, with <cafe name> the coloured name of the café
 //                 before it (ColorExtension::ToColorTag in `textColor`):
 //                   LevelCondition         "CafeOpenConditionLevel", <cafe name> and <lvl> (the
-//                                          coloured level that café must reach) filled in;
+//                                          coloured level that café must reach: this café's
+//                                          levelCondition) filled in;
 //                   NotCreated             "ComingSoonText" (and the analytics event
 //                                          "ComingSoonClick");
 //                   AvailabilytyCondition  "CafeOpenCondition", <cafe name> filled in;

@@ -1,6 +1,7 @@
 // Window: the events of the window, read before every frame.
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/Keyboard.h"
 #include "platform/sdl/AppEvents.h"
 #include "platform/sdl/Window.h"
 
@@ -21,6 +22,15 @@ bool Window::PumpEvents() {
     switch (event.type) {
       case SDL_QUIT:
         quit_ = true;
+        break;
+      case SDL_KEYDOWN:
+        if (event.key.repeat != 0) break;
+        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
+          Keyboard::Press(Key::Escape);
+        else if (event.key.keysym.sym == SDLK_F9)
+          Keyboard::Press(Key::F9);
+        else if (event.key.keysym.sym == SDLK_F11)
+          Keyboard::Press(Key::F11);
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();

@@ -12,6 +12,7 @@
 #include "app/scenario/PrefsFile.h"
 #include "app/scenario/SessionRecorder.h"
 #include "platform/Culture.h"
+#include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Links.h"
@@ -110,6 +111,7 @@ int RunWindowed(const Options& options) {
     if (!window.PumpEvents()) break;
     engine::Engine::Step(frameTime);
     if (recording) recording->Frame(frameTime);
+    if (engine::Application::QuitRequested()) break;
     if (options.frameStats)
       frameTimes.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
                                                                workStart).count());

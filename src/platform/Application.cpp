@@ -12,7 +12,17 @@ int& FrameRate() {
   return rate;
 }
 
+bool& QuitAsked() {
+  static bool asked = false;
+  static const bool hooked = (AddResetHook([] { asked = false; }), true);
+  (void)hooked;
+  return asked;
+}
+
 }  // namespace
+
+void Application::Quit() { QuitAsked() = true; }
+bool Application::QuitRequested() { return QuitAsked(); }
 
 int Application::targetFrameRate() { return FrameRate(); }
 

@@ -4,6 +4,9 @@
 // targetFrameRate: the frames per second the window backend paces itself to (60 at start and
 // after a reset); 0 or less runs frames as fast as it can. Headless runs step at their fixed rate
 // and ignore it.
+//
+// Quit(): the player asked to leave the game; the window's run ends after the frame, and quits as
+// closing the window does (the progress is saved).
 namespace engine {
 
 class Application {
@@ -12,6 +15,9 @@ class Application {
 
   static int targetFrameRate();
   static void targetFrameRate(int framesPerSecond);
+
+  static void Quit();
+  static bool QuitRequested();
 };
 
 }  // namespace engine

@@ -126,6 +126,10 @@ settings=window_shell("Settings Window",{"type":"Settings","_anim":"/Windows/Set
           {"type":"Button","onClick":[call("/Windows/Reset Window","Window","Show",0)]},
           {"type":"PlaySoundOnClickButton","_sound":"button_click"}],
        "children":[{"name":"Label","components":[rt((0,-74),(240,36))]+text("",24,BROWN,4,"ResetProgress")}]},
+      {"name":"Quit","components":[rt((0,130),(110,110)), img("button_quit",True),
+          {"type":"Button","onClick":[call("/Windows/Quit Window","Window","Show",0)]},
+          {"type":"PlaySoundOnClickButton","_sound":"button_click"}],
+       "children":[{"name":"Label","components":[rt((0,-74),(200,36))]+text("",24,BROWN,4,"Quit")}]},
       {"name":"Languages","components":[rt((0,-20),(680,80))],"children":[
           lang("English","English",-220), lang("Russian","Russian",0), lang("German","German",220)]},
       {"name":"Buttons","components":[rt((0,-150),(600,120))],"children":[
@@ -145,6 +149,15 @@ reset=window_shell("Reset Window",{"type":"Window","_anim":"/Windows/Reset Windo
       button("No",(130,-120),(220,90),"button_wide_green",[call("/Windows/Reset Window","Window","Close",0)],children=[
           {"name":"Text","components":[rt((0,6),(200,60))]+text("",32,(1,1,1,1),4,"No")}])])
 reset["children"][0]["children"][2]["components"].append({"type":"RestartProgressButton","_switcher":"/Curtain/Drapes"})
+qsize=(620,360)
+quit_window=window_shell("Quit Window",{"type":"Window","_anim":"/Windows/Quit Window","ViewMark":"ViewMark",
+        "_shadowAnim":"/Shadow","_soundShow":"window_show","_soundClose":"window_close"},
+    qsize,"Quit",[
+      {"name":"Text","components":[rt((0,20),(540,140))]+text("",32,BROWN,4,"QuitConfirm")},
+      button("Yes",(-130,-110),(220,90),"button_wide_orange",[call("/Escape","EscapeKey","QuitGame")],children=[
+          {"name":"Text","components":[rt((0,6),(200,60))]+text("",32,(1,1,1,1),4,"Yes")}]),
+      button("No",(130,-110),(220,90),"button_wide_green",[call("/Windows/Quit Window","Window","Close",0)],children=[
+          {"name":"Text","components":[rt((0,6),(200,60))]+text("",32,(1,1,1,1),4,"No")}])])
 
 content={"name":"Content","components":[rt((0,0),(3280,420),(0,0.5),(0,0.5),(0,0.5)),
     {"type":"HorizontalLayoutGroup","padding":{"left":430,"right":430},"spacing":80,"childAlignment":4,"fitWidthToChildren":True}],
@@ -183,7 +196,7 @@ menu={"name":"Menu","components":[{"type":"Canvas","sortingOrder":10},{"type":"C
         button("Gift",(-100,100),(100,104),"button_gift",[call("/Windows/Bonus Window","Bonus","Show",0)],amin=(1,0),label="DailyBonus")]},
   ]}
 windows={"name":"Windows","components":[{"type":"Canvas","sortingOrder":110},{"type":"CanvasScaler","referenceResolution":[1280,720],"matchWidthOrHeight":1}],
-  "children":[bonus,coming,settings,reset]}
+  "children":[bonus,coming,settings,reset,quit_window]}
 
 shadow={"name":"Shadow","components":[{"type":"Canvas","sortingOrder":105},{"type":"CanvasScaler","referenceResolution":[1280,720],"matchWidthOrHeight":0},
     {"type":"Animator","controller":"Shadow","updateMode":1}],
@@ -193,7 +206,8 @@ scene={"objects":[
   {"name":"Main Camera","tag":"MainCamera","position":[0,0,-10],
    "components":[{"type":"Camera","orthographicSize":3.6,"backgroundColor":[0.53,0.79,0.98,1]}]},
   {"name":"Street","scale":[1.15,1.15,1],"components":[{"type":"SpriteRenderer","sprite":"menu_background","sortingLayerName":"Background"}]},
-  menu, shadow, windows, {"prefab":"Curtain"}]}
+  menu, shadow, windows, {"prefab":"Curtain"},
+  {"name":"Escape","components":[{"type":"EscapeKey","_quitWindow":"/Windows/Quit Window"}]}]}
 text = json.dumps(scene, ensure_ascii=False, indent=1) + "\n"
 out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "scenes", "Main.json")
 if "--check" in sys.argv:

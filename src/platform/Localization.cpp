@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct LocalizationState {
   std::string deviceOverride;
   std::map<int, Localization::ChangeListener> listeners;
   int nextListenerId = 1;
+  // "language\nterm" of every text asked for and not found, warned about once.
+  std::set<std::string> missing;
 };
 
 LocalizationState& State() {
@@ -81,7 +84,12 @@ const Table& CurrentTable() {
 std::string Localization::Translate(std::string_view term) {
   const Table& table = CurrentTable();
   auto it = table.find(term);
-  return it == table.end() ? std::string() : it->second;
+  if (it != table.end()) return it->second;
+  // Once per language and term: a text the assets lack is one line, not one per frame.
+  LocalizationState& state = State();
+  if (!term.empty() && state.missing.insert(state.language + "\n" + std::string(term)).second)
+    Log::Warning("Localization: no " + state.language + " text for \"" + std::string(term) + "\"");
+  return std::string();
 }
 
 const std::string& Localization::CurrentLanguage() { return State().language; }

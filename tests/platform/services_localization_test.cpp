@@ -33,7 +33,11 @@ TEST_F(LocalizationTest, TranslatesInTheCurrentLanguageOnly) {
   EXPECT_EQ(Localization::CurrentLanguage(), "German");
   EXPECT_EQ(Localization::Translate("Play"), "Spielen");
   EXPECT_EQ(Localization::Translate("OnlyEnglish"), "");  // no silent English
-  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(Localization::Translate("OnlyEnglish"), "");
+  // A missing text is one warning per language and term, however often it is asked for.
+  EXPECT_EQ(log.Texts(LogLevel::Warning),
+            (std::vector<std::string>{"Localization: no English text for \"Nowhere\"",
+                                      "Localization: no German text for \"OnlyEnglish\""}));
 }
 
 TEST_F(LocalizationTest, LanguageWithoutUsableTableChangesNothing) {
@@ -65,7 +69,8 @@ TEST_F(LocalizationTest, TermsThatAreNotTextsAreSkippedWithOneWarning) {
   EXPECT_EQ(Localization::Translate("Play"), "Play!");
   EXPECT_EQ(Localization::Translate("Count"), "");
   EXPECT_EQ(log.Texts(LogLevel::Warning),
-            std::vector<std::string>{"Localization: Mixed terms that are not texts: Count, List"});
+            (std::vector<std::string>{"Localization: Mixed terms that are not texts: Count, List",
+                                      "Localization: no Mixed text for \"Count\""}));
 }
 
 TEST_F(LocalizationTest, ListenersHearEachRealChange) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "data/PatchSystem.h"
+#include "data/Saturate.h"
 #include "data/progress/PlayerJson.h"
 #include "platform/Clock.h"
 #include "platform/Culture.h"
@@ -110,7 +111,7 @@ void Game::ApplyDayChange(PlayerData& player) {
     return;
   }
   const long d = DaysBetween(last, now);
-  if (d == 1) player.Combo = -player.Combo;
+  if (d == 1) player.Combo = SaturatingNegate(player.Combo);
   if (d >= 2) player.Combo = 0;
   if (player.Combo < -2) player.Combo = 0;
   if (d >= 1) player.LastSession = NowText();

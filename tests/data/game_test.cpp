@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <limits>
 
 #include "data/Game.h"
 #include "data/PatchSystem.h"
@@ -283,6 +284,26 @@ TEST_F(GameTest, MoneyNeverGoesBelowZeroAndEveryChangeIsAnnounced) {
   Game::EventMoneyChange.Register();
   Core::NotifierEvents::PumpStep();
   EXPECT_EQ(heard, 4) << "a fresh process state has no subscribers";
+}
+
+// Money at the bounds of a count: a full purse stays full, a balance charged more stays at zero.
+TEST_F(GameTest, MoneyStopsAtTheBoundsOfACount) {
+  const uint32_t kMax = std::numeric_limits<uint32_t>::max();
+  EXPECT_EQ(Money(kMax - 1, 3) + Money(5, kMax), Money(kMax, kMax));
+  EXPECT_EQ(Money(2, 3) - Money(5, 1), Money(0, 2));
+
+  Game::Init();
+  Game::Player().Money = {kMax - 10, 0};
+  Game::AddMoney(100, 1);
+  EXPECT_EQ(Game::Player().Money, Money(kMax, 1));
+}
+
+TEST_F(GameTest, TheLowestStreakIsNegatedWithoutOverflow) {
+  PlayerData p;
+  p.Combo = std::numeric_limits<int>::min();
+  p.LastSession = DateText(At(2026, 12, 22));
+  Game::ApplyDayChange(p);
+  EXPECT_EQ(p.Combo, std::numeric_limits<int>::max());
 }
 
 TEST_F(GameTest, CafeAvailabilityFollowsTheRulesInOrder) {

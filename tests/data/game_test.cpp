@@ -214,6 +214,20 @@ TEST_F(GameTest, UnreadableProgressFallsBackAndKeepsTheStoredText) {
   EXPECT_EQ(engine::Prefs::GetString("PlayerDataBroken"), broken);
 }
 
+// A stored record with one value out of range still loads: only that value is repaired.
+TEST_F(GameTest, AStoredRecordWithNegativeCoinsKeepsEverythingElse) {
+  const std::string stored =
+      R"({"Money": {"Coins": -20, "Crystals": 9}, "Restaurants": [{"IsOpen": true, "Level": 7}]})";
+  engine::Prefs::SetString("PlayerData", stored);
+  Game::Init();
+  EXPECT_EQ(Game::Player().Money, Money(0, 9));
+  ASSERT_FALSE(Game::Player().Restaurants.empty());
+  EXPECT_EQ(Game::Player().Restaurants[0].Level, 7);
+  EXPECT_EQ(log.Texts(engine::LogLevel::Warning).size(), 1u);
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+  EXPECT_FALSE(engine::Prefs::HasKey("PlayerDataBroken"));
+}
+
 TEST_F(GameTest, EmptyStoredTextUsesTheInitialRecordSilently) {
   engine::Prefs::SetString("PlayerData", "");
   EXPECT_FALSE(Game::LoadPlayer());

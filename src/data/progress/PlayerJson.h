@@ -14,6 +14,8 @@ std::string PlayerDataToText(const PlayerData& player);
 
 // Reads `text` over `player`. On failure returns false, leaves a description in `error` (which
 // names the key path, e.g. "Restaurants[0].Levels: ...") and `player` may be partly written, so
-// callers read into a scratch record.
+// callers read into a scratch record. A whole number outside its field's range (PlayerFields.h)
+// is clamped into it, with one warning naming the field, and the rest of the record is read as
+// usual.
 bool PlayerDataFromText(const std::string& text, PlayerData& player, std::string& error);
 bool PlayerDataFromJson(const nlohmann::ordered_json& json, PlayerData& player, std::string& error);

@@ -214,6 +214,35 @@ TEST_F(GameTest, UnreadableProgressFallsBackAndKeepsTheStoredText) {
   EXPECT_EQ(engine::Prefs::GetString("PlayerDataBroken"), broken);
 }
 
+// Texts that must not reach a parser: each is kept aside, costs one error line, and the player
+// starts from the initial record.
+TEST_F(GameTest, HostileStoredTextsAreKeptAsideAndTheGameStartsAfresh) {
+  const int kDeep = 100000;  // deep enough to exhaust the stack of any reader that recursed
+  struct Case {
+    std::string text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      // Nested inside the upgrade map's stored form, where the quick reader builds a tree.
+      {R"({"Money": {"Coins": 900}, "Restaurants": [{"Levels": {"_Buckets": )" + std::string(kDeep, '[') +
+           std::string(kDeep, ']') + "}}]}",
+       "nested deeper than 128 levels"},
+      {R"({"Money": {"Coins": 900}, "LastSession": ")" + std::string(kPlayerTextMaxBytes, 'x') + R"("})",
+       "more than a progress record may take"},
+  };
+  for (const Case& c : cases) {
+    engine::Prefs::DeleteAll();
+    log.Clear();
+    engine::Prefs::SetString("PlayerData", c.text);
+    Game::Init();
+    EXPECT_EQ(Game::Player().Money, Money(100, 2)) << c.reason;
+    const auto errors = log.Texts(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u) << c.reason;
+    EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0].substr(0, 200);
+    EXPECT_TRUE(engine::Prefs::GetString("PlayerDataBroken") == c.text) << c.reason;
+  }
+}
+
 // A stored record with one value out of range still loads: only that value is repaired.
 TEST_F(GameTest, AStoredRecordWithNegativeCoinsKeepsEverythingElse) {
   const std::string stored =

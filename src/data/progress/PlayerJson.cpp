@@ -1,5 +1,6 @@
 #include "data/progress/PlayerJson.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
@@ -8,6 +9,7 @@
 #include "data/progress/PlayerText.h"
 #include "data/progress/PlayerTreeReader.h"
 #include "data/progress/StoredValue.h"
+#include "platform/JsonLimits.h"
 #include "platform/Log.h"
 
 namespace {
@@ -47,6 +49,25 @@ json TreeOf(const V& value) {
   }
 }
 
+// A record nested deeper than the limit is refused by either road, in the same words, so the quick
+// and the tree reader agree on every text.
+std::string TooDeep() {
+  return "PlayerData: nested deeper than " + std::to_string(engine::kJsonMaxDepth) + " levels";
+}
+
+// The nesting of arrays and objects as the text counts it, counted no further than one past
+// `limit`, so the walk itself never goes deeper.
+int TreeDepth(const json& j, int limit) {
+  if (!j.is_structured()) return 0;
+  if (limit <= 0) return 1;
+  int deepest = 0;
+  for (const json& child : j) {
+    deepest = std::max(deepest, TreeDepth(child, limit - 1));
+    if (deepest >= limit) break;
+  }
+  return 1 + deepest;
+}
+
 }  // namespace
 
 json PlayerDataToJson(const PlayerData& player) { return TreeOf(player); }
@@ -61,13 +82,28 @@ std::string PlayerDataToText(const PlayerData& player) {
 }
 
 bool PlayerDataFromJson(const json& j, PlayerData& player, std::string& error) {
+  if (TreeDepth(j, engine::kJsonMaxDepth) > engine::kJsonMaxDepth) {
+    error = TooDeep();
+    return false;
+  }
   // A tree handed in is authored (the initial record): a value out of range is its author's fault.
   return ReadPlayerTree(j, player, error, engine::LogLevel::Error);
 }
 
 bool PlayerDataFromText(const std::string& text, PlayerData& player, std::string& error) {
+  if (text.size() > kPlayerTextMaxBytes) {
+    error = "PlayerData: " + std::to_string(text.size()) +
+            " bytes, more than a progress record may take (" + std::to_string(kPlayerTextMaxBytes) + ")";
+    return false;
+  }
+  // The quick reader never nests deeper than the limit (JsonReader.h): a deeper text goes on to
+  // the check below.
   if (ReadPlayerText(text, player)) return true;
   // The tree reader reads what the quick one leaves to it, and words every fault.
+  if (engine::JsonDepth(text) > engine::kJsonMaxDepth) {
+    error = TooDeep();
+    return false;
+  }
   json j;
   try {
     j = json::parse(text);

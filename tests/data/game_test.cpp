@@ -3,6 +3,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 #include "data/Game.h"
@@ -240,6 +242,7 @@ TEST_F(GameTest, HostileStoredTextsAreKeptAsideAndTheGameStartsAfresh) {
     ASSERT_EQ(errors.size(), 1u) << c.reason;
     EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0].substr(0, 200);
     EXPECT_TRUE(engine::Prefs::GetString("PlayerDataBroken") == c.text) << c.reason;
+    EXPECT_TRUE(Game::CanSavePlayer()) << "the fresh record is a finished start";
   }
 }
 
@@ -255,6 +258,52 @@ TEST_F(GameTest, AStoredRecordWithNegativeCoinsKeepsEverythingElse) {
   EXPECT_EQ(log.Texts(engine::LogLevel::Warning).size(), 1u);
   EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
   EXPECT_FALSE(engine::Prefs::HasKey("PlayerDataBroken"));
+}
+
+// The configuration does not parse (a number no double holds): start-up stops with a clear error,
+// and whatever is asked to save afterwards, the player's saved progress stays as it was on disk.
+TEST_F(GameTest, AStartUpThatDidNotFinishSavesNothing) {
+  const auto dir = std::filesystem::path(::testing::TempDir()) / "game_unfinished_test";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "config");
+  std::ofstream(dir / "config" / "Game.json") << R"({"LastAvailableRestaurant": 1e400})";
+  PlayerData saved;
+  saved.Money = {5000, 7};
+  saved.Restaurants.emplace_back();
+  saved.Restaurants[0].Level = 12;
+  engine::Prefs::UseFile(dir / "prefs.json");
+  Store(saved);
+  ASSERT_TRUE(engine::Prefs::Save());
+  const auto fileText = [&] {
+    std::ifstream in(dir / "prefs.json", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string before = fileText();
+
+  engine::Resources::SetRoot(dir);
+  ASSERT_NO_THROW(Game::Init());
+  EXPECT_FALSE(Game::CanSavePlayer());
+  Game::SavePlayer();
+  Game::RestartProgress();
+  EXPECT_EQ(fileText(), before);
+  EXPECT_EQ(engine::Prefs::GetString("PlayerData"), PlayerDataToText(saved));
+  const auto errors = log.Texts(engine::LogLevel::Error);
+  ASSERT_EQ(errors.size(), 3u);
+  EXPECT_NE(errors[0].find("Game: LastAvailableRestaurant: Game.json is not valid JSON"), std::string::npos)
+      << errors[0];
+  EXPECT_NE(errors[1].find("cannot start without its configuration"), std::string::npos) << errors[1];
+  EXPECT_NE(errors[2].find("nothing is saved"), std::string::npos) << "one line for every refusal";
+
+  // Mended, the next start finds the progress and saves again.
+  engine::Resources::SetRoot(CAFE_TEST_DATA_DIR "/game_fixtures");
+  engine::Prefs::UseFile(dir / "prefs.json");
+  Game::Init();
+  EXPECT_TRUE(Game::CanSavePlayer());
+  EXPECT_EQ(Game::Player().Money, Money(5000, 7));
+  Game::AddMoney(1, 0);
+  Game::SavePlayer();
+  EXPECT_NE(fileText(), before);
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(GameTest, EmptyStoredTextUsesTheInitialRecordSilently) {

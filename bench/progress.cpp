@@ -3,7 +3,12 @@
 //
 // The Tree benchmarks time the tree road (build an ordered_json and dump it; parse it and walk
 // it), which the game now takes only for texts the quick reader leaves to the tree reader.
+//
+// BM_DayEndWithAMillionStoredCosts: the day's end of a café whose stored record holds a million
+// days of earnings, which it trims to the four it keeps. Target: under 10 ms.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "data/Game.h"
 #include "data/progress/PlayerJson.h"
@@ -80,6 +85,21 @@ void BM_TreeRead(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TreeRead)->Unit(benchmark::kMicrosecond);
+
+void BM_DayEndWithAMillionStoredCosts(benchmark::State& state) {
+  engine::Log::EchoToStderr(false);
+  Game::Player() = PlayerData{};
+  const std::vector<float> stored(1000000, 800.f);
+  for (auto _ : state) {
+    state.PauseTiming();
+    BalansData balance;
+    balance.LastCosts = stored;
+    state.ResumeTiming();
+    balance.AddNewCosts(0, 0, 0, 900.f);
+    benchmark::DoNotOptimize(balance.LastCosts.data());
+  }
+}
+BENCHMARK(BM_DayEndWithAMillionStoredCosts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

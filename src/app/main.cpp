@@ -44,11 +44,12 @@ app::scenario::GameProcess GameProcessOf(const app::Options& options) {
             app::AddStartupHooks();
             engine::Engine::Boot(app::kStartScene);
           },
-      // Quitting keeps the progress: the record as it stands now is stored.
+      // Quitting keeps the progress: the record as it stands now is stored. After a start-up
+      // that did not finish nothing is stored, and the run fails.
       .quit =
           [] {
             Game::SavePlayer();
-            return engine::Prefs::Save();
+            return Game::CanSavePlayer() && engine::Prefs::Save();
           },
       .player = [] { return PlayerDataToJson(Game::Player()); },
   };

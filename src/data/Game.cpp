@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "data/PatchSystem.h"
+#include "data/Saturate.h"
+#include "data/config/AuthoredJson.h"
 #include "data/progress/PlayerJson.h"
 #include "platform/Clock.h"
 #include "platform/Culture.h"
@@ -21,6 +24,10 @@ namespace {
 struct GameState {
   ConfigGame config;
   PlayerData player;
+  // From the start of Init until its last step: the record in memory may be only a part of the
+  // player's progress, or none of it, and must not be saved over the stored one.
+  bool startupUnfinished = false;
+  bool refusedSave = false;  // the refusal has been logged
 };
 
 GameState& State() {
@@ -74,13 +81,22 @@ int Game::IndexLastRestaurant() {
 
 void Game::Init() {
   GameState& state = State();
-  state.config = ConfigGame{};
-  LoadConfigGame(state.config);
+  // Set first, so that an exception in any step below leaves it set too.
+  state.startupUnfinished = true;
+  state.refusedSave = false;
+  if (LoadConfigGameAsset(state.config) == ConfigLoad::Unreadable) {
+    engine::Log::Error(
+        "Game.Init: the game cannot start without its configuration; the saved progress is left as it is.");
+    return;
+  }
   if (!LoadPlayer()) LoadPlayerAsset();
   RepairAgainstConfig(state.player, state.config);
   ApplyDayChange(state.player);
   RefreshRepeatingAchievement(state.player);
+  state.startupUnfinished = false;
 }
+
+bool Game::CanSavePlayer() { return !State().startupUnfinished; }
 
 void Game::RepairAgainstConfig(PlayerData& player, const ConfigGame& config) {
   while (player.Restaurants.size() < config.Restaurants.size()) player.Restaurants.emplace_back();
@@ -110,7 +126,7 @@ void Game::ApplyDayChange(PlayerData& player) {
     return;
   }
   const long d = DaysBetween(last, now);
-  if (d == 1) player.Combo = -player.Combo;
+  if (d == 1) player.Combo = SaturatingNegate(player.Combo);
   if (d >= 2) player.Combo = 0;
   if (player.Combo < -2) player.Combo = 0;
   if (d >= 1) player.LastSession = NowText();
@@ -152,9 +168,9 @@ bool Game::LoadPlayer() {
 
 void Game::LoadPlayerAsset() {
   PlayerData initial;
-  nlohmann::ordered_json json;
   std::string error;
-  if (engine::Resources::LoadJson("Player", json) && !PlayerDataFromJson(json, initial, error)) {
+  const std::optional<nlohmann::ordered_json> json = LoadAuthoredJson("Player");
+  if (json && !PlayerDataFromJson(*json, initial, error)) {
     engine::Log::Error("Player: the initial progress does not read: " + error);
     initial = PlayerData{};
   }
@@ -162,6 +178,14 @@ void Game::LoadPlayerAsset() {
 }
 
 void Game::SavePlayer() {
+  GameState& state = State();
+  if (state.startupUnfinished) {
+    if (!state.refusedSave)
+      engine::Log::Error(
+          "SavePlayer: start-up did not finish loading the progress; nothing is saved, and the saved progress stays as it was.");
+    state.refusedSave = true;
+    return;
+  }
   engine::Prefs::SetString(PlayerDataKey, PlayerDataToText(Player()));
   engine::Prefs::Save();
 }

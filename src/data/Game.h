@@ -3,7 +3,8 @@
 // played or bought, and saving the progress record to the preferences store.
 //
 // Start-up runs Init once before the first scene exists (the app's start-up hook). Nothing saves
-// the record except explicit calls of SavePlayer.
+// the record except explicit calls of SavePlayer, and nothing at all is saved after a start-up
+// that did not finish.
 #include <cstdint>
 #include <string>
 
@@ -36,7 +37,12 @@ class Game {
   // logged, Player stays as it was, and the text is kept under "PlayerDataBroken" as well).
   static bool LoadPlayer();
   static void LoadPlayerAsset();
+  // Stores the record under "PlayerData". Refused, with one error line, while a start-up that
+  // began has not finished loading it (the configuration did not load, or a step stopped half
+  // way): the stored progress is never overwritten by a part of it.
   static void SavePlayer();
+  // False exactly while SavePlayer refuses; the program's exit code says so.
+  static bool CanSavePlayer();
 
   static void AddMoney(uint32_t coins, uint32_t crystals);
   // Charges at most the balance: the balance never wraps below zero.

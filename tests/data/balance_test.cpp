@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "data/Game.h"
 #include "data/progress/BalansData.h"
@@ -48,6 +50,32 @@ TEST_F(BalanceTest, FourDaysAboveTheTargetRaiseThePowerAndOnlyFour) {
   ASSERT_EQ(justBelow.Stats.size(), 8u);
   EXPECT_EQ(justBelow.Stats.back().moneyOfDay, 989);
   EXPECT_EQ(justBelow.Stats.back().pow, 2);
+}
+
+// A stored list longer than the days kept: the day's end keeps the last four, in order.
+TEST_F(BalanceTest, ALongStoredListOfEarningsKeepsItsLastFourDays) {
+  BalansData balance;
+  balance.LastCosts.assign(1000, 10000.f);
+  balance.LastCosts.insert(balance.LastCosts.end(), {10.f, 20.f, 30.f});
+  balance.AddNewCosts(1, 0, 0, 40.f);
+  EXPECT_EQ(balance.LastCosts, (std::vector<float>{10.f, 20.f, 30.f, 40.f}));
+  EXPECT_EQ(balance.pow, 0) << "the mean of the days kept, 25, is below the target 988.7";
+}
+
+TEST_F(BalanceTest, ThePowerAndTheDaysEarningsStopAtTheBoundsOfAnInt) {
+  const int kMax = std::numeric_limits<int>::max();
+  BalansData balance;
+  balance.pow = kMax - 1;
+  balance.PowChange(5);
+  EXPECT_EQ(balance.pow, kMax);
+  balance.pow = std::numeric_limits<int>::min() + 1;
+  balance.PowChange(-5);
+  EXPECT_EQ(balance.pow, std::numeric_limits<int>::min());
+
+  balance.pow = kMax;
+  for (int day = 0; day < 4; ++day) balance.AddNewCosts(1, 0, day, 1e12f);
+  EXPECT_EQ(balance.pow, kMax) << "a fourth good day at the top stays at the top";
+  EXPECT_EQ(balance.Stats.back().moneyOfDay, kMax);
 }
 
 TEST_F(BalanceTest, TheTargetFollowsTheCafesLevelAndHighLevelsUseTheLast) {

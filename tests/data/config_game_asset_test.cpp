@@ -8,6 +8,7 @@
 
 #include "config_test_fixture.h"
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -64,6 +65,56 @@ TEST_F(ConfigLoadTest, AnUnparsableFileIsOneErrorAndAnEmptyConfiguration) {
   EXPECT_THAT(Errors()[0], HasSubstr("Game.json"));
   EXPECT_EQ(game.LastAvailableRestaurant, 1);
   EXPECT_THAT(game.Restaurants, IsEmpty());
+}
+
+// Texts the JSON library refuses: never an exception, one error line naming the file and the
+// JSON path where the text went wrong, and nothing of the file is used.
+TEST_F(ConfigLoadTest, ATextTheJsonLibraryRefusesIsOneErrorWithItsPath) {
+  struct Case {
+    std::string text;
+    const char* error;  // how the line starts
+    const char* fault;  // and what it says went wrong
+  };
+  const Case cases[] = {
+      {R"({"LastAvailableRestaurant": 2, "Restaurants": [{"RestaurantSceneKey": "A", "levelCondition": 1e400}]})",
+       "Game: Restaurants[0].levelCondition: Game.json is not valid JSON: ", "number overflow parsing '1e400'"},
+      {R"({"Restaurants": [{}, {"Levels": [{}, {}, ]}]})",
+       "Game: Restaurants[1].Levels[2]: Game.json is not valid JSON: ", "syntax error"},
+      // Deep inside a map's stored form: refused before any parser walks it.
+      {R"({"Restaurants": [{"Upgrades": [{"Levels": [{"Values": {"_Buckets": )" + std::string(100000, '[') +
+           std::string(100000, ']') + "}}]}]}]}",
+       "Game: Game.json is not valid JSON: ", "nested deeper than 128 levels"},
+  };
+  for (const Case& c : cases) {
+    log->Clear();
+    WriteGame(c.text);
+    engine::Resources::SetRoot(root_);  // drops the text read for the case before
+    ConfigGame game = Filled();
+    ConfigLoad result = ConfigLoad::Clean;
+    ASSERT_NO_THROW(result = LoadConfigGameAsset(game)) << c.error;
+    EXPECT_EQ(result, ConfigLoad::Unreadable) << c.error;
+    EXPECT_THAT(Errors(), ElementsAre(AllOf(StartsWith(c.error), HasSubstr(c.fault))));
+    EXPECT_THAT(game.Restaurants, IsEmpty());
+  }
+}
+
+// An exception of the JSON library on the way (here from the sprite manifest, read for the first
+// picture named) is the error of the field being read; the rest of the file is still used.
+TEST_F(ConfigLoadTest, AnExceptionWhileAFieldIsReadIsThatFieldsError) {
+  std::filesystem::create_directories(root_ / "sprites");
+  std::ofstream(root_ / "sprites" / "manifest.json") << R"({"badge": {"w": 1e400, "h": 8}})";
+  WriteGame(R"({"Restaurants": [{"Achievements": [{"Image": "badge", "_viewPath": "Views/Badge"}],
+                                 "levelCondition": 4}]})");
+  ConfigGame game;
+  ConfigLoad result = ConfigLoad::Clean;
+  ASSERT_NO_THROW(result = LoadConfigGameAsset(game));
+  EXPECT_EQ(result, ConfigLoad::WithFaults);
+  EXPECT_THAT(Errors(), ElementsAre(AllOf(StartsWith("Game: Restaurants[0].Achievements[0].Image: "
+                                                     "the JSON library failed: "),
+                                          HasSubstr("number overflow"))));
+  ASSERT_THAT(game.Restaurants, SizeIs(1));
+  EXPECT_EQ(game.Restaurants[0].Achievements.at(0)._viewPath, "Views/Badge");
+  EXPECT_EQ(game.Restaurants[0].levelCondition, 4);
 }
 
 TEST_F(ConfigLoadTest, AFileWithAFaultyFieldIsUsedAndReportedAsFaulty) {

@@ -3,6 +3,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
 
 #include "data/Game.h"
 #include "data/PatchSystem.h"
@@ -213,6 +216,96 @@ TEST_F(GameTest, UnreadableProgressFallsBackAndKeepsTheStoredText) {
   EXPECT_EQ(engine::Prefs::GetString("PlayerDataBroken"), broken);
 }
 
+// Texts that must not reach a parser: each is kept aside, costs one error line, and the player
+// starts from the initial record.
+TEST_F(GameTest, HostileStoredTextsAreKeptAsideAndTheGameStartsAfresh) {
+  const int kDeep = 100000;  // deep enough to exhaust the stack of any reader that recursed
+  struct Case {
+    std::string text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      // Nested inside the upgrade map's stored form, where the quick reader builds a tree.
+      {R"({"Money": {"Coins": 900}, "Restaurants": [{"Levels": {"_Buckets": )" + std::string(kDeep, '[') +
+           std::string(kDeep, ']') + "}}]}",
+       "nested deeper than 128 levels"},
+      {R"({"Money": {"Coins": 900}, "LastSession": ")" + std::string(kPlayerTextMaxBytes, 'x') + R"("})",
+       "more than a progress record may take"},
+  };
+  for (const Case& c : cases) {
+    engine::Prefs::DeleteAll();
+    log.Clear();
+    engine::Prefs::SetString("PlayerData", c.text);
+    Game::Init();
+    EXPECT_EQ(Game::Player().Money, Money(100, 2)) << c.reason;
+    const auto errors = log.Texts(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u) << c.reason;
+    EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0].substr(0, 200);
+    EXPECT_TRUE(engine::Prefs::GetString("PlayerDataBroken") == c.text) << c.reason;
+    EXPECT_TRUE(Game::CanSavePlayer()) << "the fresh record is a finished start";
+  }
+}
+
+// A stored record with one value out of range still loads: only that value is repaired.
+TEST_F(GameTest, AStoredRecordWithNegativeCoinsKeepsEverythingElse) {
+  const std::string stored =
+      R"({"Money": {"Coins": -20, "Crystals": 9}, "Restaurants": [{"IsOpen": true, "Level": 7}]})";
+  engine::Prefs::SetString("PlayerData", stored);
+  Game::Init();
+  EXPECT_EQ(Game::Player().Money, Money(0, 9));
+  ASSERT_FALSE(Game::Player().Restaurants.empty());
+  EXPECT_EQ(Game::Player().Restaurants[0].Level, 7);
+  EXPECT_EQ(log.Texts(engine::LogLevel::Warning).size(), 1u);
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+  EXPECT_FALSE(engine::Prefs::HasKey("PlayerDataBroken"));
+}
+
+// The configuration does not parse (a number no double holds): start-up stops with a clear error,
+// and whatever is asked to save afterwards, the player's saved progress stays as it was on disk.
+TEST_F(GameTest, AStartUpThatDidNotFinishSavesNothing) {
+  const auto dir = std::filesystem::path(::testing::TempDir()) / "game_unfinished_test";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "config");
+  std::ofstream(dir / "config" / "Game.json") << R"({"LastAvailableRestaurant": 1e400})";
+  PlayerData saved;
+  saved.Money = {5000, 7};
+  saved.Restaurants.emplace_back();
+  saved.Restaurants[0].Level = 12;
+  engine::Prefs::UseFile(dir / "prefs.json");
+  Store(saved);
+  ASSERT_TRUE(engine::Prefs::Save());
+  const auto fileText = [&] {
+    std::ifstream in(dir / "prefs.json", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string before = fileText();
+
+  engine::Resources::SetRoot(dir);
+  ASSERT_NO_THROW(Game::Init());
+  EXPECT_FALSE(Game::CanSavePlayer());
+  Game::SavePlayer();
+  Game::RestartProgress();
+  EXPECT_EQ(fileText(), before);
+  EXPECT_EQ(engine::Prefs::GetString("PlayerData"), PlayerDataToText(saved));
+  const auto errors = log.Texts(engine::LogLevel::Error);
+  ASSERT_EQ(errors.size(), 3u);
+  EXPECT_NE(errors[0].find("Game: LastAvailableRestaurant: Game.json is not valid JSON"), std::string::npos)
+      << errors[0];
+  EXPECT_NE(errors[1].find("cannot start without its configuration"), std::string::npos) << errors[1];
+  EXPECT_NE(errors[2].find("nothing is saved"), std::string::npos) << "one line for every refusal";
+
+  // Mended, the next start finds the progress and saves again.
+  engine::Resources::SetRoot(CAFE_TEST_DATA_DIR "/game_fixtures");
+  engine::Prefs::UseFile(dir / "prefs.json");
+  Game::Init();
+  EXPECT_TRUE(Game::CanSavePlayer());
+  EXPECT_EQ(Game::Player().Money, Money(5000, 7));
+  Game::AddMoney(1, 0);
+  Game::SavePlayer();
+  EXPECT_NE(fileText(), before);
+  std::filesystem::remove_all(dir);
+}
+
 TEST_F(GameTest, EmptyStoredTextUsesTheInitialRecordSilently) {
   engine::Prefs::SetString("PlayerData", "");
   EXPECT_FALSE(Game::LoadPlayer());
@@ -283,6 +376,26 @@ TEST_F(GameTest, MoneyNeverGoesBelowZeroAndEveryChangeIsAnnounced) {
   Game::EventMoneyChange.Register();
   Core::NotifierEvents::PumpStep();
   EXPECT_EQ(heard, 4) << "a fresh process state has no subscribers";
+}
+
+// Money at the bounds of a count: a full purse stays full, a balance charged more stays at zero.
+TEST_F(GameTest, MoneyStopsAtTheBoundsOfACount) {
+  const uint32_t kMax = std::numeric_limits<uint32_t>::max();
+  EXPECT_EQ(Money(kMax - 1, 3) + Money(5, kMax), Money(kMax, kMax));
+  EXPECT_EQ(Money(2, 3) - Money(5, 1), Money(0, 2));
+
+  Game::Init();
+  Game::Player().Money = {kMax - 10, 0};
+  Game::AddMoney(100, 1);
+  EXPECT_EQ(Game::Player().Money, Money(kMax, 1));
+}
+
+TEST_F(GameTest, TheLowestStreakIsNegatedWithoutOverflow) {
+  PlayerData p;
+  p.Combo = std::numeric_limits<int>::min();
+  p.LastSession = DateText(At(2026, 12, 22));
+  Game::ApplyDayChange(p);
+  EXPECT_EQ(p.Combo, std::numeric_limits<int>::max());
 }
 
 TEST_F(GameTest, CafeAvailabilityFollowsTheRulesInOrder) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 
 #include "data/progress/PlayerJson.h"
 #include "support/HeadlessFixture.h"
@@ -113,8 +115,6 @@ TEST_F(ProgressJsonTest, UnreadableTextsNameWhatIsWrong) {
       {R"({"Combo": 1e400})", "not valid JSON"},  // a number no double holds
       {"[1, 2]", "expected an object"},
       {R"({"Combo": "three"})", "Combo: expected a whole number"},
-      {R"({"Money": {"Coins": -1}})", "Money.Coins: expected a number >= 0"},
-      {R"({"Money": {"Crystals": 4294967296}})", "Money.Crystals: number out of range"},
       {R"({"MusicOn": 1})", "MusicOn: expected true or false"},
       {R"({"Restaurants": {}})", "Restaurants: expected an array"},
       {R"({"Restaurants": [{}, {"Recharge": [{"Count": 1.5}]}]})", "Restaurants[1].Recharge[0].Count"},
@@ -126,6 +126,54 @@ TEST_F(ProgressJsonTest, UnreadableTextsNameWhatIsWrong) {
     std::string error;
     EXPECT_FALSE(PlayerDataFromText(c.text, read, error)) << c.text;
     EXPECT_NE(error.find(c.fragment), std::string::npos) << c.text << " -> " << error;
+  }
+}
+
+// A whole number outside its field's range costs that field, not the record: it is clamped, with
+// one warning that names it, and every other field reads as stored.
+TEST_F(ProgressJsonTest, OutOfRangeNumbersAreClampedOneFieldAtATime) {
+  struct Case {
+    const char* member;  // a member of the record, as JSON
+    const char* field;   // its path in the warning
+    std::function<bool(const PlayerData&)> clamped;
+  };
+  const int kMax = std::numeric_limits<int>::max();
+  const Case cases[] = {
+      {R"("Money": {"Coins": -1, "Crystals": 7})", "Money.Coins: -1 is outside 0..4294967295; read as 0.",
+       [](const PlayerData& p) { return p.Money == Money(0, 7); }},
+      {R"("Money": {"Crystals": 4294967296})", "Money.Crystals: 4294967296 is outside",
+       [](const PlayerData& p) { return p.Money.Crystals == 4294967295u; }},
+      {R"("Combo": -2147483648)", "Combo: -2147483648 is outside -2147483647..2147483647",
+       [&](const PlayerData& p) { return p.Combo == -kMax; }},
+      {R"("Restaurants": [{"DayNumber": 2147483648, "Level": 4}])", "Restaurants[0].DayNumber",
+       [&](const PlayerData& p) { return p.Restaurants.at(0).DayNumber == kMax && p.Restaurants[0].Level == 4; }},
+      {R"("Restaurants": [{"Recharge": [{"Ingredient": 10, "Count": -3}]}])",
+       "Restaurants[0].Recharge[0].Count: -3 is outside 0..2147483647; read as 0.",
+       [](const PlayerData& p) {
+         const RechargeStatus& r = p.Restaurants.at(0).Recharge.at(0);
+         return r.Count == 0 && r.Ingredient == Ingredient::Cheesecake;
+       }},
+      {R"("Restaurants": [{"Achievements": [{"_level": 1, "_countDo": -1}]}])",
+       "Restaurants[0].Achievements[0]._countDo",
+       [](const PlayerData& p) {
+         const AchievementDate& a = p.Restaurants.at(0).Achievements.at(0);
+         return a._countDo == 0 && a._level == 1;
+       }},
+  };
+  for (const Case& c : cases) {
+    log.Clear();
+    const std::string text =
+        std::string(R"({"LastSession": "12/23/2026 9:00:00 AM", )") + c.member + R"(, "MusicOn": false})";
+    PlayerData read;
+    std::string error;
+    ASSERT_TRUE(PlayerDataFromText(text, read, error)) << text << " -> " << error;
+    EXPECT_TRUE(c.clamped(read)) << text;
+    EXPECT_EQ(read.LastSession, "12/23/2026 9:00:00 AM") << "the rest is kept: " << text;
+    EXPECT_FALSE(read.MusicOn) << text;
+    const auto warnings = log.Texts(engine::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u) << text;
+    EXPECT_NE(warnings[0].find(std::string("PlayerData: ") + c.field), std::string::npos) << warnings[0];
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty()) << text;
   }
 }
 

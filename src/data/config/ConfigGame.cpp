@@ -1,12 +1,13 @@
 #include "data/config/ConfigGame.h"
 
+#include "data/config/AuthoredJson.h"
 #include "data/config/ConfigReader.h"
-#include "platform/Resources.h"
 
-bool LoadConfigGame(ConfigGame& out) {
+ConfigLoad LoadConfigGameAsset(ConfigGame& out) {
   out = ConfigGame{};
-  ConfigJson json;
-  // A missing or unparsable asset is logged by the resources, in one line.
-  if (!engine::Resources::LoadJson("Game", json)) return false;
-  return ReadConfigGame(json, out);
+  const std::optional<ConfigJson> json = LoadAuthoredJson("Game");
+  if (!json) return ConfigLoad::Unreadable;
+  return ReadConfigGame(*json, out) ? ConfigLoad::Clean : ConfigLoad::WithFaults;
 }
+
+bool LoadConfigGame(ConfigGame& out) { return LoadConfigGameAsset(out) == ConfigLoad::Clean; }

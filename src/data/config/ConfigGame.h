@@ -15,8 +15,17 @@ struct ConfigGame {
   std::vector<DayBonus> Bonuses;
 };
 
-// Reads the asset "Game" into `out`. A missing or unparsable asset logs one error line, leaves
-// `out` an empty default ConfigGame and returns false. Faulty fields are logged by the reader and
-// keep their initial values; the rest of the file is still used, and the result is then false
-// too.
+// How far reading the asset "Game" got.
+enum class ConfigLoad {
+  Clean,       // every field read
+  WithFaults,  // faulty fields were logged and keep their initial values; the rest is used
+  Unreadable,  // no asset, or a text that does not parse (AuthoredJson.h): nothing is used
+};
+
+// Reads the asset "Game" into `out`. A missing or unparsable asset logs one error line (naming
+// the file and, where it can, the JSON path) and leaves `out` an empty default ConfigGame.
+// Faulty fields are logged by the reader and keep their initial values; the rest of the file is
+// still used.
+ConfigLoad LoadConfigGameAsset(ConfigGame& out);
+// LoadConfigGameAsset, true only when it was clean.
 bool LoadConfigGame(ConfigGame& out);

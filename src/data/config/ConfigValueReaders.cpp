@@ -8,15 +8,17 @@
 #include "platform/Resources.h"
 
 std::string DescribeJson(const ConfigJson& json) {
+  // A text that is not UTF-8 cannot come from a parsed file, but must not throw either.
+  const auto dump = [&] { return json.dump(-1, ' ', false, ConfigJson::error_handler_t::replace); };
   switch (json.type()) {
     case ConfigJson::value_t::string:
-      return "text " + json.dump();
+      return "text " + dump();
     case ConfigJson::value_t::object:
       return "an object";
     case ConfigJson::value_t::array:
       return "a list";
     default:
-      return json.dump();
+      return dump();
   }
 }
 

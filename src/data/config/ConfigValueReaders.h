@@ -5,7 +5,8 @@
 //
 // Every ReadValue reads one JSON value into `value`. A value of the wrong kind (text where a
 // number belongs, an unknown enumeration name, a negative count) reports one error through the
-// context and leaves `value` as it was; the function then returns false. Nothing here throws.
+// context and leaves `value` as it was; the function then returns false. Nothing here throws: an
+// exception of the JSON library while a field is read is that field's error.
 //
 // Accepted forms:
 //   int, uint32_t   whole numbers (2 or 2.0); uint32_t refuses negatives
@@ -58,7 +59,8 @@ bool ReadValue(const ConfigJson& json, E& value, ConfigReadContext& context) {
   const std::string type(EnumNames<E>::Type);
   if (json.is_string()) {
     if (TryParseEnum(json.get_ref<const std::string&>(), value)) return true;
-    context.Error("unknown " + type + " name " + json.dump() + ".");
+    context.Error("unknown " + type + " name " +
+                  json.dump(-1, ' ', false, ConfigJson::error_handler_t::replace) + ".");
     return false;
   }
   long long number = 0;
@@ -67,7 +69,7 @@ bool ReadValue(const ConfigJson& json, E& value, ConfigReadContext& context) {
       value = static_cast<E>(number);
       return true;
     }
-    context.Error("no " + type + " has the value " + json.dump() + ".");
+    context.Error("no " + type + " has the value " + DescribeJson(json) + ".");
     return false;
   }
   context.Error("expected a " + type + " name or number, found " + DescribeJson(json) + ".");
@@ -143,7 +145,11 @@ class RecordReader {
     const auto it = json_.find(std::string(name));
     if (it == json_.end()) return;
     ConfigReadContext::Scope scope(context_, name);
-    ReadValue(*it, value, context_);
+    try {
+      ReadValue(*it, value, context_);
+    } catch (const nlohmann::json::exception& e) {  // from JSON read on the way (a picture's, say)
+      context_.Error(std::string("the JSON library failed: ") + e.what());
+    }
   }
 
   // One warning for every field of the object that no Field call named: a typo in authored data

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/Saturate.h"
+
 namespace {
 const AchievementConfigLevel& EmptyLevel() {
   static const AchievementConfigLevel empty{};
@@ -29,13 +31,13 @@ void AchievementDate::Action(int count) {
   const int levels = LevelsCount();
   if (_level >= levels) return;
   if (_counter >= Target()) return;
-  _counter += count;
+  _counter = SaturatingAdd(_counter, count);
   if (_counter < Target()) return;
   _counter = Target();
   Unlock.Register();
   const int old_level = _level;
-  _countDo += 1;
-  _level += 1;
+  _countDo = SaturatingAdd(_countDo, 1);
+  _level = SaturatingAdd(_level, 1);
   if (_config.Type == AchievementType::NonAccumulated && old_level + 2 < levels) _counter = 0;
 }
 
@@ -49,7 +51,7 @@ std::optional<AchievementConfigLevel> AchievementDate::GetLevel() {
 const AchievementConfigLevel& AchievementDate::CurrentLevel() const {
   const int levels = LevelsCount();
   if (levels == 0) return EmptyLevel();
-  return _config.Levels[std::clamp(_level - _countDo, 0, levels - 1)];
+  return _config.Levels[std::clamp(SaturatingSub(_level, _countDo), 0, levels - 1)];
 }
 
 int AchievementDate::CurrentCount() const {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "core/StringExt.h"
 #include "data/Game.h"
+#include "data/Saturate.h"
 #include "platform/Log.h"
 
 float BalansData::Sceler() const { return std::pow(delta, static_cast<float>(pow)); }
@@ -32,7 +34,9 @@ float BalansData::TargetGold(int level) {
 
 void BalansData::AddNewCosts(int indexRestaurant, int lvl, int day, float cost) {
   LastCosts.push_back(cost);
-  while (LastCosts.size() > kCostsKept) LastCosts.erase(LastCosts.begin());
+  // A stored list may be far longer than the days kept: the excess goes in one step.
+  if (LastCosts.size() > kCostsKept)
+    LastCosts.erase(LastCosts.begin(), LastCosts.end() - static_cast<std::ptrdiff_t>(kCostsKept));
   float average = -1.f;
   if (LastCosts.size() == kCostsKept) {
     float sum = 0.f;
@@ -47,6 +51,6 @@ void BalansData::AddNewCosts(int indexRestaurant, int lvl, int day, float cost) 
   const auto column = static_cast<std::size_t>(std::clamp(indexRestaurant, 0, lastCafe));
   const float target = TargetGold(level) / 0.8f * RestaurantGoldModificator[column];
   engine::Log::Message("target gold:" + StringExt::Format("{0}", target));
-  if (average > -1.f && average > target) pow += 1;
-  Stats.push_back({lvl, day, pow, static_cast<int>(cost)});
+  if (average > -1.f && average > target) pow = SaturatingAdd(pow, 1);
+  Stats.push_back({lvl, day, pow, SaturatingCast<int>(cost)});
 }

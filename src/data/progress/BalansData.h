@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "data/Saturate.h"
+
 struct StatsData {
   int lvl = 0;
   int day = 0;
@@ -23,7 +25,7 @@ struct BalansData {
 
   // delta ^ pow: the factor on every customer's full waiting time.
   float Sceler() const;
-  void PowChange(int i) { pow += i; }
+  void PowChange(int i) { pow = SaturatingAdd(pow, i); }
   // Records one ordinary day's earnings (the last 4 are kept). With 4 days on record whose mean
   // beats the target of the café's level (player's record of café `indexRestaurant`) / 0.8 x
   // the café's multiplier, pow rises by one; logs "target gold:" + the target. A café past the

@@ -19,9 +19,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonLimits.h"
+
 class JsonReader {
  public:
-  static constexpr int kMaxDepth = 128;
+  static constexpr int kMaxDepth = engine::kJsonMaxDepth;
 
   explicit JsonReader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
 

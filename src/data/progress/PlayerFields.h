@@ -3,6 +3,10 @@
 // order of the stored JSON form (the achievement configuration and Money have theirs in
 // config/ConfigFields.h). Both the tree form (PlayerJson.h) and the quick form (PlayerText.h)
 // read and write exactly these fields.
+//
+// A whole number read from a stored record is held within its field's range (the type's whole
+// range unless given here): a value outside it is clamped, with one warning naming the field,
+// and the rest of the record is kept.
 #include <tuple>
 
 #include "data/config/ConfigFields.h"
@@ -20,7 +24,8 @@ struct RecordFields<PlayerData> {
       RecordField("Money", &PlayerData::Money),
       RecordField("Tutorial", &PlayerData::Tutorial),
       RecordField("LastSession", &PlayerData::LastSession),
-      RecordField("Combo", &PlayerData::Combo),
+      // Negated at the day change, so the lowest int is left out.
+      RecordField("Combo", &PlayerData::Combo, -kIntMax, kIntMax),
       RecordField("MusicOn", &PlayerData::MusicOn),
       RecordField("Rate", &PlayerData::Rate),
       RecordField("LastAchiviementGet", &PlayerData::LastAchiviementGet),
@@ -48,7 +53,7 @@ template <>
 struct RecordFields<RechargeStatus> {
   static constexpr std::tuple kFields{
       RecordField("Ingredient", &RechargeStatus::Ingredient),
-      RecordField("Count", &RechargeStatus::Count),
+      RecordField("Count", &RechargeStatus::Count, 0, kIntMax),  // servings left
   };
 };
 
@@ -56,9 +61,10 @@ template <>
 struct RecordFields<AchievementDate> {
   static constexpr std::tuple kFields{
       RecordField("_config", &AchievementDate::_config),
-      RecordField("_level", &AchievementDate::_level),
-      RecordField("_counter", &AchievementDate::_counter),
-      RecordField("_countDo", &AchievementDate::_countDo),
+      // Levels done, the count towards the next one, rewards waiting: none is ever negative.
+      RecordField("_level", &AchievementDate::_level, 0, kIntMax),
+      RecordField("_counter", &AchievementDate::_counter, 0, kIntMax),
+      RecordField("_countDo", &AchievementDate::_countDo, 0, kIntMax),
   };
 };
 

@@ -1,20 +1,20 @@
 #include "data/progress/PlayerJson.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
 
 #include "data/progress/PlayerFields.h"
 #include "data/progress/PlayerText.h"
+#include "data/progress/PlayerTreeReader.h"
 #include "data/progress/StoredValue.h"
+#include "platform/JsonLimits.h"
 #include "platform/Log.h"
-#include "platform/Resources.h"
 
 namespace {
 
 using json = nlohmann::ordered_json;
-
-// ---- writing ---------------------------------------------------------------------------------
 
 // Floats are written in their shortest form (0.95, not 0.949999988079071).
 json FloatJson(float value) {
@@ -49,122 +49,23 @@ json TreeOf(const V& value) {
   }
 }
 
-// ---- reading ---------------------------------------------------------------------------------
-
-struct ReadError {
-  std::string text;
-};
-
-[[noreturn]] void Fail(const std::string& path, const std::string& what) {
-  throw ReadError{path + ": " + what};
+// A record nested deeper than the limit is refused by either road, in the same words, so the quick
+// and the tree reader agree on every text.
+std::string TooDeep() {
+  return "PlayerData: nested deeper than " + std::to_string(engine::kJsonMaxDepth) + " levels";
 }
 
-void ReadBool(const json& j, const std::string& path, bool& out) {
-  if (!j.is_boolean()) Fail(path, "expected true or false");
-  out = j.get<bool>();
-}
-
-void ReadInt(const json& j, const std::string& path, int& out) {
-  if (!j.is_number_integer()) Fail(path, "expected a whole number");
-  const auto value = j.get<int64_t>();
-  if (j.is_number_unsigned() && j.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max()))
-    Fail(path, "number out of range");
-  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-    Fail(path, "number out of range");
-  out = static_cast<int>(value);
-}
-
-void ReadUint(const json& j, const std::string& path, uint32_t& out) {
-  if (!j.is_number_integer()) Fail(path, "expected a whole number");
-  if (!j.is_number_unsigned() && j.get<int64_t>() < 0) Fail(path, "expected a number >= 0");
-  if (j.get<uint64_t>() > std::numeric_limits<uint32_t>::max()) Fail(path, "number out of range");
-  out = static_cast<uint32_t>(j.get<uint64_t>());
-}
-
-// The writer stores a non-finite float as null; it reads back as NaN rather than making the
-// whole record unreadable.
-void ReadFloat(const json& j, const std::string& path, float& out) {
-  if (j.is_null()) {
-    out = std::numeric_limits<float>::quiet_NaN();
-    return;
+// The nesting of arrays and objects as the text counts it, counted no further than one past
+// `limit`, so the walk itself never goes deeper.
+int TreeDepth(const json& j, int limit) {
+  if (!j.is_structured()) return 0;
+  if (limit <= 0) return 1;
+  int deepest = 0;
+  for (const json& child : j) {
+    deepest = std::max(deepest, TreeDepth(child, limit - 1));
+    if (deepest >= limit) break;
   }
-  if (!j.is_number()) Fail(path, "expected a number");
-  out = j.get<float>();
-}
-
-// A missing text is stored as "" and may come back as null.
-void ReadString(const json& j, const std::string& path, std::string& out) {
-  if (j.is_null()) {
-    out.clear();
-    return;
-  }
-  if (!j.is_string()) Fail(path, "expected a text");
-  out = j.get<std::string>();
-}
-
-// Older saves may hold a key twice or chains that no longer match their keys. When the entries
-// themselves read, the map is rebuilt from them, the first stored entry of a key winning, rather
-// than losing the whole record.
-void ReadMap(const json& j, const std::string& path, SerializableDictionary<std::string, int>& out) {
-  using Map = SerializableDictionary<std::string, int>;
-  std::string error;
-  Map map;
-  if (!Map::FromJson(j, map, error)) {
-    std::vector<std::pair<std::string, int>> entries;
-    std::string shapeError;
-    if (!Map::ReadStoredEntries(j, entries, shapeError)) Fail(path, error);
-    engine::Log::Warning("PlayerData: " + path + ": " + error + "; rebuilt from its stored entries.");
-    for (const auto& [key, value] : entries)
-      if (!map.ContainsKey(key)) map.Add(key, value);
-  }
-  out = std::move(map);
-}
-
-// Reads `j` over `out`: a record member by member (members missing from the text keep their
-// values), anything else whole. `path` names the value in error lines ("" for the record itself).
-template <class V>
-void ReadTree(const json& j, const std::string& path, V& out) {
-  if constexpr (IsRecord<V>) {
-    if (!j.is_object()) Fail(path.empty() ? "PlayerData" : path, "expected an object");
-    ForEachField<V>([&](const auto& field) {
-      const auto it = j.find(field.name);
-      if (it == j.end()) return;
-      ReadTree(*it, path.empty() ? std::string(field.name) : path + "." + std::string(field.name),
-               out.*field.member);
-    });
-  } else if constexpr (kIsList<V>) {
-    // Each element starts from a freshly constructed value.
-    if (!j.is_array()) Fail(path, "expected an array");
-    V values;
-    values.reserve(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
-      typename V::value_type value{};
-      ReadTree(j[i], path + "[" + std::to_string(i) + "]", value);
-      values.push_back(std::move(value));
-    }
-    out = std::move(values);
-  } else if constexpr (kIsMap<V>) {
-    ReadMap(j, path, out);
-  } else if constexpr (std::is_enum_v<V>) {
-    int value = 0;
-    ReadInt(j, path, value);
-    out = static_cast<V>(value);
-  } else if constexpr (std::is_same_v<V, engine::SpritePtr>) {
-    std::string name;
-    ReadString(j, path, name);
-    out = name.empty() ? nullptr : engine::Resources::LoadSprite(name);
-  } else if constexpr (std::is_same_v<V, bool>) {
-    ReadBool(j, path, out);
-  } else if constexpr (std::is_same_v<V, int>) {
-    ReadInt(j, path, out);
-  } else if constexpr (std::is_same_v<V, uint32_t>) {
-    ReadUint(j, path, out);
-  } else if constexpr (std::is_same_v<V, float>) {
-    ReadFloat(j, path, out);
-  } else {
-    static_assert(std::is_same_v<V, std::string>, "a kind of field the progress record cannot hold");
-    ReadString(j, path, out);
-  }
+  return 1 + deepest;
 }
 
 }  // namespace
@@ -181,18 +82,28 @@ std::string PlayerDataToText(const PlayerData& player) {
 }
 
 bool PlayerDataFromJson(const json& j, PlayerData& player, std::string& error) {
-  try {
-    ReadTree(j, std::string(), player);
-    return true;
-  } catch (const ReadError& e) {
-    error = e.text;
+  if (TreeDepth(j, engine::kJsonMaxDepth) > engine::kJsonMaxDepth) {
+    error = TooDeep();
     return false;
   }
+  // A tree handed in is authored (the initial record): a value out of range is its author's fault.
+  return ReadPlayerTree(j, player, error, engine::LogLevel::Error);
 }
 
 bool PlayerDataFromText(const std::string& text, PlayerData& player, std::string& error) {
+  if (text.size() > kPlayerTextMaxBytes) {
+    error = "PlayerData: " + std::to_string(text.size()) +
+            " bytes, more than a progress record may take (" + std::to_string(kPlayerTextMaxBytes) + ")";
+    return false;
+  }
+  // The quick reader never nests deeper than the limit (JsonReader.h): a deeper text goes on to
+  // the check below.
   if (ReadPlayerText(text, player)) return true;
   // The tree reader reads what the quick one leaves to it, and words every fault.
+  if (engine::JsonDepth(text) > engine::kJsonMaxDepth) {
+    error = TooDeep();
+    return false;
+  }
   json j;
   try {
     j = json::parse(text);
@@ -200,5 +111,6 @@ bool PlayerDataFromText(const std::string& text, PlayerData& player, std::string
     error = std::string("not valid JSON: ") + e.what();
     return false;
   }
-  return PlayerDataFromJson(j, player, error);
+  // The stored record is the player's own: a value out of range is repaired with a warning.
+  return ReadPlayerTree(j, player, error, engine::LogLevel::Warning);
 }

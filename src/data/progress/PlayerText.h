@@ -14,6 +14,7 @@ bool WritePlayerText(const PlayerData& player, std::string& text);
 
 // Reads `text` over `player`, like PlayerDataFromText. False when the text holds anything the
 // quick reader leaves to the tree reader: a fault of any kind (the tree reader words it), a rare
-// JSON form (see JsonReader.h), a member named twice, or an upgrade map that must be rebuilt.
+// JSON form (see JsonReader.h), a member named twice, an upgrade map that must be rebuilt, or a
+// whole number outside its field's range (which the tree reader clamps, with a warning).
 // On false `player` is left as it was, so the tree reader can read the text over it afresh.
 bool ReadPlayerText(std::string_view text, PlayerData& player);

@@ -27,8 +27,9 @@ class PlayerTextReader {
   // dropped. A known name twice gives up, because the tree keeps only the last value of a name.
   template <class R>
   bool Fields(R& out);
+  // One value; a whole number outside `range` gives up (the tree reader clamps it and warns).
   template <class V>
-  bool Value(V& out);
+  bool Value(V& out, const FieldRange<V>& range = {});
   void ResolvePictures(PlayerData& player);
 
   JsonReader in_;
@@ -46,7 +47,7 @@ bool PlayerTextReader::Fields(R& out) {
     bool ok = true;
     const bool known = VisitField<R>(name, [&](const auto& field, size_t index) {
       const uint32_t bit = 1u << index;
-      ok = !(found & bit) && Value(out.*field.member);
+      ok = !(found & bit) && Value(out.*field.member, field.range);
       found |= bit;
     });
     return known ? ok : in_.Skip();
@@ -54,7 +55,7 @@ bool PlayerTextReader::Fields(R& out) {
 }
 
 template <class V>
-bool PlayerTextReader::Value(V& out) {
+bool PlayerTextReader::Value(V& out, const FieldRange<V>& range) {
   if constexpr (IsRecord<V>) {
     return Fields(out);
   } else if constexpr (kIsList<V>) {
@@ -93,10 +94,14 @@ bool PlayerTextReader::Value(V& out) {
     return true;
   } else if constexpr (std::is_same_v<V, bool>) {
     return in_.Bool(out);
-  } else if constexpr (std::is_same_v<V, int>) {
-    return in_.Int(out);
-  } else if constexpr (std::is_same_v<V, uint32_t>) {
-    return in_.Uint(out);
+  } else if constexpr (std::is_same_v<V, int> || std::is_same_v<V, uint32_t>) {
+    V value = 0;
+    bool read = false;
+    if constexpr (std::is_same_v<V, int>) read = in_.Int(value);
+    else read = in_.Uint(value);
+    if (!read || value < range.min || value > range.max) return false;
+    out = value;
+    return true;
   } else if constexpr (std::is_same_v<V, float>) {
     // A non-finite float is stored as null and reads back as NaN.
     if (!in_.Null()) return in_.Float(out);
@@ -135,7 +140,7 @@ bool PlayerTextReader::Read(PlayerData& player) {
       present |= bit;
       auto& value = staged.*field.member;
       if constexpr (IsRecord<std::remove_cvref_t<decltype(value)>>) value = player.*field.member;
-      read = Value(value);
+      read = Value(value, field.range);
     });
     return known ? read : in_.Skip();
   });

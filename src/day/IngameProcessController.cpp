@@ -10,6 +10,7 @@
 #include "core/events/StaticChannels.h"
 #include "data/Game.h"
 #include "data/achievements/AchievementController.h"
+#include "data/Saturate.h"
 #include "day/DayLesson.h"
 #include "day/NewIngredientsShow.h"
 #include "day/TaskWindow.h"
@@ -201,7 +202,7 @@ void IngameProcessController::OnEndDay() {
                                     : 0.f;
     CurrentBalance().AddNewCosts(restaurant, cafe.Level, cafe.DayNumber, earned);
   }
-  cafe.DayNumber += 1;
+  cafe.DayNumber = SaturatingAdd(cafe.DayNumber, 1);
   // The rating service is told of every completed day once it exists (RateController).
 
   if (lost > 0) {
@@ -210,9 +211,9 @@ void IngameProcessController::OnEndDay() {
     RegisterAchievement(EventAchievementType::GetLevel);
     if (DayType() == ::DayType::Tutorial) cafe.TutorialDay = true;
     if (DayType() == ::DayType::Common) {
-      cafe.Level += 1;
+      cafe.Level = SaturatingAdd(cafe.Level, 1);
       LevelUp.Register();
-      if ((cafe.Level + 1) % 50 == 0) RegisterAchievement(EventAchievementType::AllStars);
+      if (SaturatingAdd(cafe.Level, 1) % 50 == 0) RegisterAchievement(EventAchievementType::AllStars);
       SendLevelCompleteAnalytics(restaurant, cafe.Level);
     }
   }

@@ -2,6 +2,7 @@
 
 #include "core/StringExt.h"
 #include "data/Game.h"
+#include "data/Saturate.h"
 #include "day/IngameProcessController.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
@@ -33,8 +34,8 @@ void TaskWindow::RefreshTexts() {
   const RestaurantData& cafe = IngameProcessController::CurrentRestaurant();
   _dayTextFormat = StringExt::Locale("InfoDay") + " №{0}";
   _levelTextFormat = StringExt::Locale("Level") + " №{0}";
-  if (_dayText) _dayText->text = StringExt::Format(_dayTextFormat, cafe.DayNumber + 1);
-  if (_levelText) _levelText->text = StringExt::Format(_levelTextFormat, cafe.Level + 1);
+  if (_dayText) _dayText->text = StringExt::Format(_dayTextFormat, SaturatingAdd(cafe.DayNumber, 1));
+  if (_levelText) _levelText->text = StringExt::Format(_levelTextFormat, SaturatingAdd(cafe.Level, 1));
   if (_mainText)
     _mainText->SetTerm(index == 0 && cafe.DayNumber == 0 ? "Tutorial_day_text" : "Start_day_text");
   engine::Log::Message("Restaurant Index On Task = " + std::to_string(index));

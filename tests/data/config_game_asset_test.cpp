@@ -98,9 +98,9 @@ TEST_F(ConfigLoadTest, ATextTheJsonLibraryRefusesIsOneErrorWithItsPath) {
   }
 }
 
-// An exception of the JSON library on the way (here from the sprite manifest, read for the first
-// picture named) is the error of the field being read; the rest of the file is still used.
-TEST_F(ConfigLoadTest, AnExceptionWhileAFieldIsReadIsThatFieldsError) {
+// A sprite manifest that does not read (read for the first picture named) is its own one error;
+// the configuration reads on and the rest of the file is used.
+TEST_F(ConfigLoadTest, ABrokenManifestOnTheWayIsItsOwnErrorAndTheFileIsStillUsed) {
   std::filesystem::create_directories(root_ / "sprites");
   std::ofstream(root_ / "sprites" / "manifest.json") << R"({"badge": {"w": 1e400, "h": 8}})";
   WriteGame(R"({"Restaurants": [{"Achievements": [{"Image": "badge", "_viewPath": "Views/Badge"}],
@@ -108,9 +108,8 @@ TEST_F(ConfigLoadTest, AnExceptionWhileAFieldIsReadIsThatFieldsError) {
   ConfigGame game;
   ConfigLoad result = ConfigLoad::Clean;
   ASSERT_NO_THROW(result = LoadConfigGameAsset(game));
-  EXPECT_EQ(result, ConfigLoad::WithFaults);
-  EXPECT_THAT(Errors(), ElementsAre(AllOf(StartsWith("Game: Restaurants[0].Achievements[0].Image: "
-                                                     "the JSON library failed: "),
+  EXPECT_EQ(result, ConfigLoad::Clean);
+  EXPECT_THAT(Errors(), ElementsAre(AllOf(StartsWith("Resources: "), HasSubstr("manifest.json"),
                                           HasSubstr("number overflow"))));
   ASSERT_THAT(game.Restaurants, SizeIs(1));
   EXPECT_EQ(game.Restaurants[0].Achievements.at(0)._viewPath, "Views/Badge");

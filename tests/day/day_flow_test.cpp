@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -406,6 +407,22 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"Level49To50", DayType::Common, 49, {}, {}, 50, false, 0, 1, 1, {},
                 {"[AllStars]"}}),
     [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DayFlowTest, TheLargestDayLevelAndEarningsStayTheLargest) {
+  Game::Player().Tutorial.TutorialDay = true;
+  SetLevel(std::numeric_limits<int>::max());
+  Record().DayNumber = std::numeric_limits<int>::max();
+  Record().Coints = std::numeric_limits<int>::max() - 5;
+  BuildDay();
+  Step();
+  statistic->OnHeroPayd(12, 3, nullptr);
+  statistic->_heroesMoods = {0.9f};
+  generator->EndDay.Register();
+  Step();
+  EXPECT_EQ(Record().DayNumber, std::numeric_limits<int>::max());
+  EXPECT_EQ(Record().Level, std::numeric_limits<int>::max());
+  EXPECT_EQ(Record().Coints, std::numeric_limits<int>::max());
+}
 
 TEST_F(DayFlowTest, TheAnalyticsEventsNameTheCafe) {
   PlayCafe(1);

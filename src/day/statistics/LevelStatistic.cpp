@@ -7,6 +7,7 @@
 #include "data/Game.h"
 #include "data/achievements/AchievementController.h"
 #include "data/upgrades/UpdateItemsType.h"
+#include "data/Saturate.h"
 #include "day/IngameProcessController.h"
 #include "day/generation/HeroesGenerator.h"
 #include "kitchen/TrashCan.h"
@@ -120,13 +121,13 @@ void LevelStatistic::HeroSpawn(Hero* _newHero) {
 void LevelStatistic::HeroExit(float _mood) { _heroesMoods.push_back(_mood); }
 
 void LevelStatistic::OnHeroPayd(uint32_t coins, uint32_t tips, Hero* hero) {
-  _coins += static_cast<int>(coins);
-  _tips += tips;
+  _coins = SaturatingAdd(_coins, SaturatingCast<int>(coins));
+  _tips = SaturatingAdd(_tips, tips);
   const engine::Vec3 from = hero ? hero->gameObject()->position() : gameObject()->position();
   if (_coinsEffectPoint) FlyCoins(from, _coinsEffectPoint->position(), true);
-  FloatText(from, kTextUp, StringExt::Format("+{0}", coins + tips));
+  FloatText(from, kTextUp, StringExt::Format("+{0}", SaturatingAdd(coins, tips)));
   engine::Log::Message(StringExt::Format("Payd {0} - {1}", coins, tips));
-  Game::AddMoney(coins + tips, 0);
+  Game::AddMoney(SaturatingAdd(coins, tips), 0);
 }
 
 void LevelStatistic::OnBin(uint32_t coins) {
@@ -165,7 +166,8 @@ void LevelStatistic::OnMoodChange(float _mood, int _spot) {
 }
 
 void LevelStatistic::OnDayEnd() {
-  IngameProcessController::CurrentRestaurant().Coints += static_cast<int>(_tips) + _coins;
+  RestaurantData& cafe = IngameProcessController::CurrentRestaurant();
+  cafe.Coints = SaturatingAdd(cafe.Coints, SaturatingAdd(SaturatingCast<int>(_tips), _coins));
   AchievementController* achievements = AchievementController::Instate();
   if (achievements) achievements->TryGetAchievementCount(EventAchievementType::GetTips, static_cast<int>(_tips));
   const bool allGood = std::none_of(_heroesMoods.begin(), _heroesMoods.end(),

@@ -9,6 +9,7 @@
 #include "data/Today.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
+#include "platform/Localization.h"
 #include "platform/Time.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -54,10 +55,15 @@ void ScrollingMenu::Awake() {
         scrollRect->onValueChanged.AddListener([this](engine::Vec2 position) { changeScroll(position); });
   }
   engine::Time::timeScale(1.f);
+  // The caption is set here, not bound to a term: a new language shows it again.
+  _languageListener = engine::Localization::AddChangeListener([this] {
+    if (!needCalculate) UpdateInfo();
+  });
 }
 
 void ScrollingMenu::OnDestroy() {
   if (scrollRect) scrollRect->onValueChanged.RemoveListener(_scrollListener);
+  engine::Localization::RemoveChangeListener(_languageListener);
 }
 
 void ScrollingMenu::Start() {

@@ -94,4 +94,5 @@ class ScrollingMenu final : public engine::Component, public engine::DragHandler
   bool NearestIsLast() const;
 
   int _scrollListener = 0;
+  int _languageListener = 0;
 };

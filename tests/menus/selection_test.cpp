@@ -46,6 +46,17 @@ TEST_F(MenuSelectionTest, ACafeWithFewerThanFiveLevelsShowsNoStarsAndSaysSo) {
   EXPECT_EQ(log.Count("MainUI: café 1 has 3 levels, fewer than its five stars; it shows none."), 1);
 }
 
+TEST_F(MenuSelectionTest, ACarouselThatDoesNotMatchTheCafesSaysSoAndStillWorks) {
+  config.Restaurants.resize(3);
+  Load();
+  EXPECT_EQ(log.Count("MainUI: the carousel shows 5 cafés, the game has 3; the extra ones cannot be played."), 1);
+  SelectCafe(4);
+  EXPECT_FALSE(Active("Menu/State Buttons/Play"));
+  EXPECT_FALSE(Active("Menu/State Buttons/Buy"));
+  SelectCafe(0);
+  EXPECT_TRUE(Active("Menu/State Buttons/Play"));
+}
+
 TEST_F(MenuSelectionTest, TheEndsOfTheCarouselHideTheirArrow) {
   Load();
   EXPECT_EQ(Carousel()->targetIndex, 0);

@@ -25,6 +25,11 @@ ENGINE_COMPONENT(MainUI) {
 }
 
 void MainUI::Start() {
+  const int pictures = _locationsContainer ? _locationsContainer->childCount() : 0;
+  const int cafes = static_cast<int>(Game::Config().Restaurants.size());
+  if (pictures != cafes)
+    engine::Log::Warning("MainUI: the carousel shows " + std::to_string(pictures) + " cafés, the game has " +
+                         std::to_string(cafes) + "; the extra ones cannot be played.");
   if (_mainTeam) AudioController::PlayAmbient(_mainTeam, 1.f);
   AudioController::setSoundOn(Game::Player().MusicOn);
   AdsController::ShowBanner();

@@ -1,7 +1,8 @@
 #pragma once
 // MainUI: the café-selection menu's screen (scene "Main").
 //
-//   First frame   the ambient sound `_mainTeam` at volume 1 and the sound switch as the player
+//   First frame   (a carousel whose pictures are not one per configured café: one warning) the
+//                 ambient sound `_mainTeam` at volume 1 and the sound switch as the player
 //                 left it; the advertising banner is asked for; the curtain opens; the stars; and
 //                 when today's gift is not collected (Combo <= 0), the daily-bonus window after
 //                 1.66 seconds.

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/JsonLimits.h"
+#include "platform/TextExcerpt.h"
 #include "services_fixture.h"
 
 namespace {
@@ -70,6 +71,31 @@ TEST(JsonLimitsTest, OnlyBoundedRegularFilesAreRead) {
     EXPECT_FALSE(engine::ReadBoundedFile(c.file, 10, text, error)) << c.file;
     EXPECT_EQ(error, c.why) << c.file;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Excerpts for error lines: short, and never a cut UTF-8 sequence (a log line must stay valid
+// UTF-8 for the state dump to write it).
+TEST(TextExcerptTest, CutsLongTextsBeforeASequenceAndMarksTheCut) {
+  struct Case {
+    std::string text;
+    std::size_t max;
+    std::string excerpt;
+  };
+  const Case cases[] = {
+      {"short", 10, "short"},
+      {"exactly10!", 10, "exactly10!"},
+      {"eleven byte", 10, "eleven ..."},
+      {"abcd\xD0\x91\xD0\x91", 7, "abcd..."},           // "Б" would be cut: dropped whole
+      {"abc\xE2\x82\xAC\xE2\x82\xAC", 7, "abc..."},     // "€" likewise
+      {"ab\xF0\x9F\x8D\x94xyz", 8, "ab..."},
+      {"ab\xF0\x9F\x8D\x94xyzw", 9, "ab\xF0\x9F\x8D\x94..."},  // a whole sequence stays
+  };
+  for (const Case& c : cases) EXPECT_EQ(engine::TextExcerpt(c.text, c.max), c.excerpt) << c.text;
+  EXPECT_EQ(engine::JsonExcerpt(nlohmann::ordered_json::parse(R"({"a": [1, 2, 3]})"), 10), "{\"a\":[1...");
 }
 
 }  // namespace

@@ -13,6 +13,10 @@
 //   {"log": TEXT}                                     some log line so far contains TEXT
 // each optionally with "not": true, which turns the answer round.
 //
+// A PATH with a "*" segment (ObjectPath.h) is a pattern: the condition holds when one of the
+// objects it matches passes (for a field: one of those that have a TYPE), and with "not" when
+// none does; "exists" asks whether it matches any.
+//
 // Evaluating gives whether it holds, and otherwise a sentence saying what was expected and what
 // there is. An object or component that is not there makes the condition fail (with "not" too);
 // `until` keeps waiting for it, `expect` fails at once.

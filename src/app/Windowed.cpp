@@ -9,6 +9,7 @@
 #include "app/lib/FrameStats.h"
 #include "app/lib/Startup.h"
 #include "app/scenario/FrameClock.h"
+#include "app/lib/Locations.h"
 #include "app/scenario/PrefsFile.h"
 #include "app/scenario/SessionRecorder.h"
 #include "platform/Culture.h"
@@ -78,7 +79,7 @@ int RunWindowed(const Options& options) {
     settings.height = options.window->height;
   }
   settings.fullscreen = options.fullscreen;
-  settings.twemojiFolder = options.artDir.empty() ? std::filesystem::path(CAFE_TWEMOJI_DIR) : options.artDir;
+  settings.twemojiFolder = options.artDir.empty() ? app::DefaultArtDir() : options.artDir;
   settings.keepFrames = !options.screenshot.empty();
 
   std::optional<Recording> recording;

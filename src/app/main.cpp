@@ -8,6 +8,7 @@
 #include "app/Windowed.h"
 #include "app/bot/BotRun.h"
 #include "app/lib/CommandLine.h"
+#include "app/lib/Locations.h"
 #include "app/lib/Startup.h"
 #include "app/scenario/GameProcess.h"
 #include "app/scenario/LogHistory.h"
@@ -30,7 +31,7 @@ constexpr int kBadCommandLine = 2;
 constexpr std::uint32_t kHeadlessSeed = 1;
 
 std::filesystem::path AssetsDir(const app::Options& options) {
-  return options.assetsDir.empty() ? std::filesystem::path(CAFE_ASSETS_DIR) : options.assetsDir;
+  return options.assetsDir.empty() ? app::DefaultAssetsDir() : options.assetsDir;
 }
 
 // The game as this program starts and quits it (the scenario runner's restart does both again).

@@ -21,6 +21,12 @@ bool& QuitAsked() {
 
 }  // namespace
 
+std::filesystem::path Application::ExecutableFolder() {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path() : self.parent_path();
+}
+
 void Application::Quit() { QuitAsked() = true; }
 bool Application::QuitRequested() { return QuitAsked(); }
 

@@ -5,8 +5,13 @@
 // after a reset); 0 or less runs frames as fast as it can. Headless runs step at their fixed rate
 // and ignore it.
 //
+// ExecutableFolder(): the folder of the running program (empty when the system does not say), where
+// an unpacked release finds its assets beside it.
+//
 // Quit(): the player asked to leave the game; the window's run ends after the frame, and quits as
 // closing the window does (the progress is saved).
+#include <filesystem>
+
 namespace engine {
 
 class Application {
@@ -15,6 +20,8 @@ class Application {
 
   static int targetFrameRate();
   static void targetFrameRate(int framesPerSecond);
+
+  static std::filesystem::path ExecutableFolder();
 
   static void Quit();
   static bool QuitRequested();

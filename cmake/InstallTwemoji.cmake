@@ -1,0 +1,22 @@
+# Installs the Twemoji pictures the sprite manifest names, and no other: run by `cmake --install`
+# with MANIFEST (assets/sprites/manifest.json), TWEMOJI (the installed @twemoji/svg package) and
+# DESTINATION (<prefix>/share/cafe/twemoji).
+file(READ "${MANIFEST}" manifest)
+string(JSON count LENGTH "${manifest}")
+math(EXPR last "${count} - 1")
+set(copied 0)
+foreach(i RANGE ${last})
+  string(JSON name MEMBER "${manifest}" ${i})
+  string(JSON file GET "${manifest}" "${name}" file)
+  if(file MATCHES "^@twemoji/(.+)$")
+    set(picture "${CMAKE_MATCH_1}")
+    if(NOT EXISTS "${TWEMOJI}/${picture}")
+      message(FATAL_ERROR "The manifest names ${file} (${name}), which ${TWEMOJI} lacks: run tools/setup.sh")
+    endif()
+    if(NOT EXISTS "${DESTINATION}/${picture}")
+      file(COPY "${TWEMOJI}/${picture}" DESTINATION "${DESTINATION}")
+      math(EXPR copied "${copied} + 1")
+    endif()
+  endif()
+endforeach()
+message(STATUS "Installed ${copied} Twemoji pictures the manifest names into ${DESTINATION}")

@@ -119,7 +119,7 @@ TEST_F(BotTest, EachDayIsOneJsonLineWithItsFields) {
   std::vector<std::string> keys;
   for (const auto& [key, value] : parsed.items()) keys.push_back(key);
   EXPECT_THAT(keys, ::testing::ElementsAre("restaurant", "day", "level", "coins", "tips", "served",
-                                           "lost", "pow"));
+                                           "lost", "pow", "visitors"));
   EXPECT_EQ(parsed["day"], days[0].day);
   EXPECT_EQ(parsed["level"], days[0].level);
   EXPECT_EQ(parsed["coins"], days[0].coins);
@@ -127,6 +127,7 @@ TEST_F(BotTest, EachDayIsOneJsonLineWithItsFields) {
   EXPECT_EQ(parsed["served"], days[0].served);
   EXPECT_EQ(parsed["lost"], days[0].lost);
   EXPECT_EQ(parsed["pow"], days[0].pow);
+  EXPECT_EQ(parsed["visitors"], days[0].visitors.ToJson());
 }
 
 TEST_F(BotTest, ACafeTheGameLacksIsRefusedBeforeAnyDay) {
@@ -144,9 +145,13 @@ TEST_F(BotTest, ACafeTheGameLacksIsRefusedBeforeAnyDay) {
 }
 
 TEST(BotReport, NegativeExponentAndLargeTipsKeepTheirValues) {
-  bot::DayReport report{3, 12, 9, 1234, 4000000000u, 8, 2, -3};
+  bot::DayReport report{3, 12, 9, 1234, 4000000000u, 8, 2, -3, {}};
+  report.visitors[bot::VisitorKind::Cat] = {2, 1};
+  report.visitors[bot::VisitorKind::Spider] = {3, 0};
   EXPECT_EQ(bot::ToJsonLine(report),
-            R"({"restaurant":3,"day":12,"level":9,"coins":1234,"tips":4000000000,"served":8,"lost":2,"pow":-3})");
+            R"({"restaurant":3,"day":12,"level":9,"coins":1234,"tips":4000000000,"served":8,"lost":2,"pow":-3,)"
+            R"("visitors":{"bum":{"seen":0,"dealt":0},"cat":{"seen":2,"dealt":1},)"
+            R"("bird":{"seen":0,"dealt":0},"spider":{"seen":3,"dealt":0}}})");
 }
 
 // --- the command line ----------------------------------------------------------------------------

@@ -60,7 +60,9 @@ BotResult PlayDays(const BotOptions& options, const std::function<void(const Day
     engine::headless::Step();
     const ::DayState now = IngameProcessController::DayState();
     if (now == ::DayState::EndWindow && seen != ::DayState::EndWindow) {
-      onDay(ReportEndedDay());
+      DayReport day = ReportEndedDay();
+      day.visitors = player.TakeVisitorTally();
+      onDay(day);
       ++result.daysPlayed;
       framesToday = 0;
     }

@@ -1,10 +1,13 @@
 #pragma once
 // One day the bot played, as the line it prints:
-//   {"restaurant":0,"day":3,"level":3,"coins":120,"tips":14,"served":9,"lost":0,"pow":0}
+//   {"restaurant":0,"day":3,"level":3,"coins":120,"tips":14,"served":9,"lost":0,"pow":0,
+//    "visitors":{"bum":{"seen":1,"dealt":1},"cat":{"seen":0,"dealt":0},...}}
 // day and level are the café's day number and level after the day was tallied; pow is the
-// café's adaptive-balance exponent.
+// café's adaptive-balance exponent; visitors the special visitors of the day (VisitorTally.h).
 #include <cstdint>
 #include <string>
+
+#include "app/bot/VisitorTally.h"
 
 namespace bot {
 
@@ -17,6 +20,7 @@ struct DayReport {
   int served = 0;
   int lost = 0;
   int pow = 0;
+  VisitorTally visitors;
 };
 
 // The report as one line of JSON, fields in the order above, no newline.

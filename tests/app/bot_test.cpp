@@ -102,6 +102,34 @@ TEST_F(BotTest, AWeakPlayerServesFewerAndLosesMore) {
   EXPECT_LT(weak.back().level, strong.back().level);
 }
 
+// From the middle levels the special visitors come: a careful player deals with each one (feeds
+// the bum and the cat, taps the bird and the spider away); a careless one lets some of them be.
+TEST_F(BotTest, AtFullSkillDealsWithEveryVisitorAndCarelesslyNot) {
+  const auto total = [](const std::vector<bot::DayReport>& days) {
+    bot::VisitorTally sum;
+    for (const auto& day : days)
+      for (std::size_t kind = 0; kind < sum.kinds.size(); ++kind) {
+        sum.kinds[kind].seen += day.visitors.kinds[kind].seen;
+        sum.kinds[kind].dealt += day.visitors.kinds[kind].dealt;
+      }
+    return sum;
+  };
+  const bot::VisitorTally careful = total(Play(40, 3, 1.f));
+  for (std::size_t kind = 0; kind < careful.kinds.size(); ++kind) {
+    SCOPED_TRACE(kind);
+    EXPECT_GT(careful.kinds[kind].seen, 0);
+    EXPECT_EQ(careful.kinds[kind].dealt, careful.kinds[kind].seen);
+  }
+  const bot::VisitorTally careless = total(Play(40, 3, 0.2f));
+  int seen = 0, dealt = 0;
+  for (const auto& kind : careless.kinds) {
+    seen += kind.seen;
+    dealt += kind.dealt;
+  }
+  EXPECT_GT(seen, 0);
+  EXPECT_LT(dealt, seen);
+}
+
 TEST_F(BotTest, TheSameSeedPlaysTheSameDays) {
   const auto first = Play(1, 1, 0.5f, 7);
   const auto second = Play(1, 1, 0.5f, 7);

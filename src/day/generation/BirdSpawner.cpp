@@ -2,7 +2,6 @@
 
 #include "day/visitors/BlueBird.h"
 #include "platform/ComponentRegistry.h"
-#include "platform/Log.h"
 #include "platform/ObjectCopy.h"
 
 ENGINE_COMPONENT(BirdSpawner) {

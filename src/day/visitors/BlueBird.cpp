@@ -5,8 +5,6 @@
 #include "day/visitors/VisitorSteps.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/ComponentRegistry.h"
-#include "platform/Log.h"
-#include "platform/ObjectCopy.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 

@@ -10,8 +10,6 @@
 #include "kitchen/food/FoodWithFilling.h"
 #include "kitchen/food/ICookable.h"
 #include "platform/ComponentRegistry.h"
-#include "platform/Log.h"
-#include "platform/ObjectCopy.h"
 
 ENGINE_COMPONENT(Bum) {
   type.Base<PlaceForDraggable>()

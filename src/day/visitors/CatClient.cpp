@@ -7,8 +7,6 @@
 #include "kitchen/food/FoodWithFilling.h"
 #include "kitchen/food/ICookable.h"
 #include "platform/ComponentRegistry.h"
-#include "platform/Log.h"
-#include "platform/ObjectCopy.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 

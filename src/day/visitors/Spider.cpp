@@ -6,7 +6,6 @@
 #include "platform/BoxCollider2D.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
-#include "platform/ObjectCopy.h"
 #include "platform/Random.h"
 
 ENGINE_COMPONENT(Spider) {

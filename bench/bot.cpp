@@ -14,6 +14,9 @@
 // --days 100` took 57.8 s (earlier figure of this program: 69.6 s, some 130 us a frame).
 // Later the same day, with café 0's lessons in its scenes (the bot follows the hand on lesson
 // days), Release, `taskset -c 3`: 3.69 s for the 100 days, 700 861 frames at 5.3 us each.
+// 2027-01-03, with the special visitors from level 15 on (the bot deals with them), RelWithDebInfo,
+// `taskset -c 0`, load 7 to 10: 3.56 s, 708 696 frames at 5.0 us each; the main branch's program
+// of the same hour, without them: 3.83 s and 3.94 s, 701 288 frames at 5.5 us.
 //
 // What changed: headless, nothing shows the frame, so the rendering step makes no draw commands
 // (RenderQueue::Collecting; the interface's layout and tints still run); type tests of components

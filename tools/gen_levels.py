@@ -15,8 +15,8 @@ three from 18, four from 36; at least two from 20, three from 40) and wait less
 (25 s at level 49), starting a little less patient. The pressure rises slowly at
 first and faster later (PRESSURE), so the first ten days are for learning the
 kitchen and the last ten ask for a quick hand and the upgrades. VIPs come from
-level 10, the bum from 10 and the cat from 20 (their scenes' spawners
-permitting). The dessert stocks ("Rechargeables") grow from the desserts'
+level 10; the special visitors from the middle levels: the bum from 15, the cat
+from 20, the bird from 22 and the spider from 25 (see npcs). The dessert stocks ("Rechargeables") grow from the desserts'
 FoodAccessDays on.
 
 Checked with the balance bot (`cafe --headless --bot --skill S`) one day per
@@ -30,6 +30,10 @@ import sys
 
 LEVEL_COUNT = 50
 VIP_FROM = 10
+BUM_FROM = 15
+CAT_FROM = 20
+BIRD_FROM = 22
+SPIDER_FROM = 25
 # The pressure of a day grows slowly at first and faster later.
 PRESSURE = 1.6
 GAME_JSON = os.path.join(os.path.dirname(__file__), "..", "assets", "config", "Game.json")
@@ -92,30 +96,61 @@ def vip(i):
 
 
 def npcs(i):
+    """The special visitors, from the middle levels on: the bum from BUM_FROM, the cat from
+    CAT_FROM, the bird from BIRD_FROM and the spider from SPIDER_FROM. The bum, the bird and the
+    spider make the customers lose patience faster while they are there (MoodChange below 1);
+    the cat calms them (above 1) and stays twice as long when fed, but takes a customer's spot.
+    The bum's and the cat's MinTime/MaxTime are not read (they come instead of a customer); the
+    bird's is its hold-off, and since every second of its visit counts against MaxCount, its
+    MaxCount allows about one visit per 8 to 10."""
     visitors = []
-    if i >= 10:
+    if i >= BUM_FROM:
         visitors.append({
             "Type": "Bum",
-            "MinTime": curve(25.0, 15.0, i, first=10, digits=1),
-            "MaxTime": curve(50.0, 30.0, i, first=10, digits=1),
-            "MaxCount": 1 if i < 30 else 2,
-            "StartSpawnChanse": curve(0.1, 0.3, i, first=10),
-            "EndSpawnChanse": curve(0.2, 0.45, i, first=10),
-            "MoodChange": 0.7,
+            "MinTime": 0.0,
+            "MaxTime": 0.0,
+            "MaxCount": 1 if i < 35 else 2,
+            "StartSpawnChanse": curve(0.1, 0.25, i, first=BUM_FROM),
+            "EndSpawnChanse": curve(0.2, 0.4, i, first=BUM_FROM),
+            "MoodChange": curve(0.7, 0.5, i, first=BUM_FROM),
             "StartLeftTime": 0,
             "EndLeftTime": 0,
         })
-    if i >= 20:
+    if i >= CAT_FROM:
         visitors.append({
             "Type": "Cat",
-            "MinTime": curve(30.0, 20.0, i, first=20, digits=1),
-            "MaxTime": curve(60.0, 40.0, i, first=20, digits=1),
+            "MinTime": 0.0,
+            "MaxTime": 0.0,
             "MaxCount": 1,
-            "StartSpawnChanse": curve(0.1, 0.25, i, first=20),
-            "EndSpawnChanse": curve(0.2, 0.4, i, first=20),
-            "MoodChange": 0.8,
-            "StartLeftTime": curve(8.0, 10.0, i, first=20, digits=1),
-            "EndLeftTime": curve(12.0, 15.0, i, first=20, digits=1),
+            "StartSpawnChanse": curve(0.1, 0.2, i, first=CAT_FROM),
+            "EndSpawnChanse": curve(0.2, 0.3, i, first=CAT_FROM),
+            "MoodChange": 1.15,
+            "StartLeftTime": curve(8.0, 10.0, i, first=CAT_FROM, digits=1),
+            "EndLeftTime": curve(12.0, 14.0, i, first=CAT_FROM, digits=1),
+        })
+    if i >= BIRD_FROM:
+        visitors.append({
+            "Type": "Bird",
+            "MinTime": curve(25.0, 15.0, i, first=BIRD_FROM, digits=1),
+            "MaxTime": curve(45.0, 30.0, i, first=BIRD_FROM, digits=1),
+            "MaxCount": whole(9, 20, i, first=BIRD_FROM),
+            "StartSpawnChanse": 0,
+            "EndSpawnChanse": 0,
+            "MoodChange": curve(0.75, 0.6, i, first=BIRD_FROM),
+            "StartLeftTime": curve(6.0, 8.0, i, first=BIRD_FROM, digits=1),
+            "EndLeftTime": curve(9.0, 12.0, i, first=BIRD_FROM, digits=1),
+        })
+    if i >= SPIDER_FROM:
+        visitors.append({
+            "Type": "Spider",
+            "MinTime": 0.0,
+            "MaxTime": 0.0,
+            "MaxCount": whole(1, 3, i, first=SPIDER_FROM),
+            "StartSpawnChanse": curve(0.08, 0.15, i, first=SPIDER_FROM),
+            "EndSpawnChanse": curve(0.15, 0.25, i, first=SPIDER_FROM),
+            "MoodChange": curve(0.75, 0.6, i, first=SPIDER_FROM),
+            "StartLeftTime": curve(3.0, 2.5, i, first=SPIDER_FROM, digits=1),
+            "EndLeftTime": curve(4.5, 3.5, i, first=SPIDER_FROM, digits=1),
         })
     return visitors
 

@@ -102,6 +102,34 @@ TEST_F(BotTest, AWeakPlayerServesFewerAndLosesMore) {
   EXPECT_LT(weak.back().level, strong.back().level);
 }
 
+// From the middle levels the special visitors come: a careful player deals with each one (feeds
+// the bum and the cat, taps the bird and the spider away); a careless one lets some of them be.
+TEST_F(BotTest, AtFullSkillDealsWithEveryVisitorAndCarelesslyNot) {
+  const auto total = [](const std::vector<bot::DayReport>& days) {
+    bot::VisitorTally sum;
+    for (const auto& day : days)
+      for (std::size_t kind = 0; kind < sum.kinds.size(); ++kind) {
+        sum.kinds[kind].seen += day.visitors.kinds[kind].seen;
+        sum.kinds[kind].dealt += day.visitors.kinds[kind].dealt;
+      }
+    return sum;
+  };
+  const bot::VisitorTally careful = total(Play(40, 3, 1.f));
+  for (std::size_t kind = 0; kind < careful.kinds.size(); ++kind) {
+    SCOPED_TRACE(kind);
+    EXPECT_GT(careful.kinds[kind].seen, 0);
+    EXPECT_EQ(careful.kinds[kind].dealt, careful.kinds[kind].seen);
+  }
+  const bot::VisitorTally careless = total(Play(40, 3, 0.2f));
+  int seen = 0, dealt = 0;
+  for (const auto& kind : careless.kinds) {
+    seen += kind.seen;
+    dealt += kind.dealt;
+  }
+  EXPECT_GT(seen, 0);
+  EXPECT_LT(dealt, seen);
+}
+
 TEST_F(BotTest, TheSameSeedPlaysTheSameDays) {
   const auto first = Play(1, 1, 0.5f, 7);
   const auto second = Play(1, 1, 0.5f, 7);
@@ -120,7 +148,7 @@ TEST_F(BotTest, EachDayIsOneJsonLineWithItsFields) {
   for (const auto& [key, value] : parsed.items()) keys.push_back(key);
   // A fresh player's first menu visit offers the daily gift, which the bot collects.
   EXPECT_THAT(keys, ::testing::ElementsAre("restaurant", "day", "level", "coins", "tips", "served",
-                                           "lost", "pow", "gift"));
+                                           "lost", "pow", "visitors", "gift"));
   EXPECT_EQ(parsed["gift"], (nlohmann::ordered_json{{"coins", 50}, {"crystals", 0}}));
   EXPECT_EQ(parsed["day"], days[0].day);
   EXPECT_EQ(parsed["level"], days[0].level);
@@ -129,6 +157,7 @@ TEST_F(BotTest, EachDayIsOneJsonLineWithItsFields) {
   EXPECT_EQ(parsed["served"], days[0].served);
   EXPECT_EQ(parsed["lost"], days[0].lost);
   EXPECT_EQ(parsed["pow"], days[0].pow);
+  EXPECT_EQ(parsed["visitors"], days[0].visitors.ToJson());
 }
 
 TEST_F(BotTest, ACafeTheGameLacksIsRefusedBeforeAnyDay) {
@@ -146,9 +175,13 @@ TEST_F(BotTest, ACafeTheGameLacksIsRefusedBeforeAnyDay) {
 }
 
 TEST(BotReport, NegativeExponentAndLargeTipsKeepTheirValues) {
-  bot::DayReport report{3, 12, 9, 1234, 4000000000u, 8, 2, -3};
+  bot::DayReport report{3, 12, 9, 1234, 4000000000u, 8, 2, -3, {}};
+  report.visitors[bot::VisitorKind::Cat] = {2, 1};
+  report.visitors[bot::VisitorKind::Spider] = {3, 0};
   EXPECT_EQ(bot::ToJsonLine(report),
-            R"({"restaurant":3,"day":12,"level":9,"coins":1234,"tips":4000000000,"served":8,"lost":2,"pow":-3})");
+            R"({"restaurant":3,"day":12,"level":9,"coins":1234,"tips":4000000000,"served":8,"lost":2,"pow":-3,)"
+            R"("visitors":{"bum":{"seen":0,"dealt":0},"cat":{"seen":2,"dealt":1},)"
+            R"("bird":{"seen":0,"dealt":0},"spider":{"seen":3,"dealt":0}}})");
 }
 
 // --- the command line ----------------------------------------------------------------------------

@@ -406,12 +406,16 @@ INSTANTIATE_TEST_SUITE_P(Cafe0, BothVariants, ::testing::Values(kWide, kNarrow))
 
 // Once everything is on the menu (and the kitchen fully upgraded), every kind of order can be
 // made and served: burgers with their toppings, coffee, the mixer's drinks and the desserts.
+// The day is played without its special visitors (their own tests play them).
 TEST_F(CafeDayTest, ALaterDayWithTheWholeMenuIsServedAndWon) {
   prepare = [](RestaurantData& cafe) {
     cafe.Level = 16;
     cafe.DayNumber = 16;
     for (const auto& item : Game::Config().Restaurants.at(0).Upgrades)
       cafe.Levels.Set(item.UpgradeItem(), static_cast<int>(item.Levels.size()) - 1);
+    ConfigGame config = Game::Config();
+    config.Restaurants.at(0).Levels.at(16).NPCS.clear();
+    Game::SetConfigForTests(config);
   };
   Enter(kWide);
   StartTheDay();

@@ -548,6 +548,24 @@ TEST_F(GeneratorVisitorTest, VisitorComesOnlyWhileACustomerWaitsAndOnlyOnce) {
   }
 }
 
+// A visitor whose appearances are used up is out of the draw: the arrival goes to a customer
+// instead of being lost to a visitor that cannot come.
+TEST_F(GeneratorVisitorTest, AVisitorWhoseAppearancesAreUsedUpLeavesTheArrivalsToCustomers) {
+  Configure(NPCType::Bum);
+  NPCSpawner* bum = npcSpawners[0];
+  bum->_maxCount = 1;
+  ASSERT_TRUE(generator->SpawHero());  // a customer: nobody waits for food yet
+  ASSERT_TRUE(generator->SpawHero());  // the bum
+  Step();
+  ASSERT_EQ(VisitorsStanding(), 1);
+  engine::Destroy(bum->_mob);
+  Step();
+  EXPECT_FLOAT_EQ(bum->Chancse(), 0.f);
+  EXPECT_TRUE(generator->SpawHero()) << "a customer, not a bum that cannot come";
+  EXPECT_EQ(generator->HerosCount(), 2);
+  EXPECT_EQ(VisitorsStanding(), 0);
+}
+
 TEST_F(GeneratorVisitorTest, VisitorArrivalIsAnArrivalOfItsOwn) {
   // The pool is not touched by a visitor; when no customer waits the bum is out of the draw.
   Configure(NPCType::Bum);

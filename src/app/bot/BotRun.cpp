@@ -51,6 +51,7 @@ BotResult PlayDays(const BotOptions& options, const std::function<void(const Day
     if (now == ::DayState::EndWindow && seen != ::DayState::EndWindow) {
       DayReport report = ReportEndedDay();
       report.gift = std::exchange(visit.gift, std::nullopt);
+      report.visitors = player.TakeVisitorTally();
       onDay(report);
       ++result.daysPlayed;
       framesToday = 0;

@@ -19,6 +19,7 @@ std::string ToJsonLine(const DayReport& r) {
   line["served"] = r.served;
   line["lost"] = r.lost;
   line["pow"] = r.pow;
+  line["visitors"] = r.visitors.ToJson();
   if (r.gift) line["gift"] = {{"coins", r.gift->Coins}, {"crystals", r.gift->Crystals}};
   return line.dump();
 }

@@ -1,13 +1,16 @@
 #pragma once
 // One day the bot played, as the line it prints:
-//   {"restaurant":0,"day":3,"level":3,"coins":120,"tips":14,"served":9,"lost":0,"pow":0}
+//   {"restaurant":0,"day":3,"level":3,"coins":120,"tips":14,"served":9,"lost":0,"pow":0,
+//    "visitors":{"bum":{"seen":1,"dealt":1},"cat":{"seen":0,"dealt":0},...}}
 // day and level are the café's day number and level after the day was tallied; pow is the
-// café's adaptive-balance exponent. The first day after a menu visit that offered the daily gift
-// also carries it: "gift":{"coins":50,"crystals":0}.
+// café's adaptive-balance exponent; visitors the special visitors of the day (VisitorTally.h).
+// The first day after a menu visit that offered the daily gift also carries it last:
+// "gift":{"coins":50,"crystals":0}.
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "app/bot/VisitorTally.h"
 #include "data/Money.h"
 
 namespace bot {
@@ -21,6 +24,7 @@ struct DayReport {
   int served = 0;
   int lost = 0;
   int pow = 0;
+  VisitorTally visitors;
   std::optional<Money> gift;
 };
 

@@ -138,6 +138,7 @@ KitchenBot::~KitchenBot() = default;
 
 void KitchenBot::Tick() {
   ++_seen->age;
+  _visitors.Tick();
   if (_gesture.empty() && _lesson.Wants()) {
     _lesson.Tick();
     return;
@@ -158,7 +159,25 @@ void KitchenBot::Tick() {
 
 bool KitchenBot::Plan() {
   if (_seen->Stale()) _seen->Refresh();
-  return TapWindowButton() || ThrowBurnt() || TakePayment() || WorkOnOrders() || ClearStrayPlates();
+  return TapWindowButton() || ThrowBurnt() || DealWithVisitors() || TakePayment() || WorkOnOrders() ||
+         ClearStrayPlates();
+}
+
+bool KitchenBot::DealWithVisitors() {
+  const auto gesture = _visitors.Plan([this] { return Mistake(); });
+  if (!gesture) return false;
+  switch (gesture->kind) {
+    case VisitorBot::Gesture::Kind::Tap:
+      Tap(gesture->from);
+      break;
+    case VisitorBot::Gesture::Kind::Drag:
+      Drag(gesture->from, gesture->to);
+      break;
+    case VisitorBot::Gesture::Kind::LookAway:
+      _wait = gesture->frames;
+      break;
+  }
+  return true;
 }
 
 bool KitchenBot::Mistake() { return engine::Random::Range(0.f, 1.f) < kMostMistakes * (1.f - _skill); }

@@ -10,7 +10,7 @@
 // On a lesson day the lesson's hand leads (LessonFollower) until the lesson ends.
 //
 // What it does, first match wins: taps the play button of an open window; throws burnt food in
-// the bin; taps a paying customer; for each waiting customer's dish, serves the plate or machine
+// the bin; deals with the special visitors (VisitorBot); taps a paying customer; for each waiting customer's dish, serves the plate or machine
 // that holds it, or takes the next step towards it (a base from its crate onto a free plate, the
 // meat from its crate onto a free griddle unit and, once cooked, onto the plate, the fillings in
 // the order shown, a tap on the coffee machine or the mixer, a dessert straight from its case, refilling an empty case when the coins are there);
@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "app/bot/LessonFollower.h"
+#include "app/bot/VisitorBot.h"
 #include "data/FoodEnums.h"
 #include "platform/Vec.h"
 
@@ -43,6 +44,8 @@ class KitchenBot {
   bool Busy() const { return !_gesture.empty(); }
   // Gestures played so far (taps and drags).
   int Gestures() const { return _gestures; }
+  // The special visitors of the day so far; the next day's count starts from here.
+  VisitorTally TakeVisitorTally() { return _visitors.TakeTally(); }
 
  private:
   struct PointerFrame {
@@ -53,6 +56,7 @@ class KitchenBot {
   bool Plan();
   bool TapWindowButton();
   bool ThrowBurnt();
+  bool DealWithVisitors();
   bool TakePayment();
   using Claims = std::set<const void*>;  // stations already counted for a dish this look
 
@@ -76,6 +80,7 @@ class KitchenBot {
   std::deque<PointerFrame> _gesture;
   std::unique_ptr<Seen> _seen;
   LessonFollower _lesson;
+  VisitorBot _visitors;
 };
 
 }  // namespace bot

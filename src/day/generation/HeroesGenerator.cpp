@@ -5,6 +5,7 @@
 #include "core/StringExt.h"
 #include "data/Today.h"
 #include "day/IngameProcessController.h"
+#include "day/generation/SpiderSpawner.h"
 #include "kitchen/griddle/Griddle.h"
 #include "kitchen/machines/CoffeeMachine.h"
 #include "kitchen/plates/Plate.h"
@@ -311,7 +312,11 @@ void HeroesGenerator::OnHeroLeft(Hero* /*_target*/) {
   engine::Log::Message(StringExt::Format("Count hero active:{0}", _herosCount));
 }
 
-void HeroesGenerator::OnFoodAdd(engine::GameObject* /*_targetTransform*/, int /*_spot*/) {
-  // The spider's spawner will be aimed at the station (`_target`, `_spot`) before the try.
-  if (_spider) TrySpawn(_spider.get());
+void HeroesGenerator::OnFoodAdd(engine::GameObject* _targetTransform, int _spot) {
+  if (!_spider) return;
+  if (auto* spiders = dynamic_cast<SpiderSpawner*>(_spider.get())) {
+    spiders->_target = _targetTransform;
+    spiders->_spot = _spot;
+  }
+  TrySpawn(_spider.get());
 }

@@ -51,7 +51,8 @@ class HeroesGenerator : public engine::Component {
   std::vector<engine::Ref<Hero>> _heroTemplates;
   std::vector<engine::Ref<Hero>> _heroes;
   std::vector<engine::Ref<NPCSpawner>> _NPCSpanwers;
-  // The bird's and the spider's spawners (the special visitors); optional.
+  // The bird's and the spider's spawners (the special visitors); optional. The spider's is
+  // pointed at the station before each try when it is a SpiderSpawner.
   engine::Ref<Spawner> _bird;
   engine::Ref<Spawner> _spider;
   float _dayTime = 0.f;
@@ -78,7 +79,8 @@ class HeroesGenerator : public engine::Component {
   void OnHeroMoveOut(Hero* _hero);
   void OnHeroLeft(Hero* _target);
   // StartCoock of every plate, griddle and coffee machine: food settled on `_targetTransform`
-  // of station kind `_spot` (0 plate, 1 griddle, 2 coffee machine).
+  // of station kind `_spot` (0 plate, 1 griddle, 2 coffee machine). The spider's spawner is
+  // pointed there and tried, whatever the state of the day.
   void OnFoodAdd(engine::GameObject* _targetTransform, int _spot);
 
   // What arrives for a draw r in [0, 1]: walking the weights in order with a running sum a from

@@ -1,6 +1,11 @@
 #include "day/generation/Spawner.h"
 
+#include <optional>
+#include <string>
+
 #include "day/IngameProcessController.h"
+#include "day/visitors/VisitorParts.h"
+#include "day/visitors/VisitorSettings.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
 #include "platform/ObjectCopy.h"
@@ -55,15 +60,8 @@ engine::Routine Spawner::Respawn() {
 }
 
 void Spawner::Start() {
-  const ConfigLevel level = IngameProcessController::CurrentRestaurantLevelConfig();
-  const ConfigLevelNPC* entry = nullptr;
-  for (const auto& npc : level.NPCS) {
-    if (npc.Type == _type) {
-      entry = &npc;
-      break;
-    }
-  }
-  if (entry == nullptr) {
+  const std::optional<ConfigLevelNPC> entry = LevelEntry(_type);
+  if (!entry) {
     _maxCount = 0;
     _isSpawn = true;
   } else {
@@ -74,12 +72,29 @@ void Spawner::Start() {
     _startChanse = entry->StartSpawnChanse;
     _endChanse = entry->EndSpawnChanse;
   }
-  if (_type == NPCType::Bird) StartRoutine(Respawn());
+  if (entry && _type == NPCType::Bird) StartRoutine(Respawn());
+}
+
+void Spawner::Refuse(const std::string& why) {
+  engine::Log::Error(gameObject()->name() + ": " + why + "; " + VisitorName(_type) +
+                     " does not come today.");
+  StopAllRoutines();
+  _maxCount = 0;
+  _isSpawn = true;
 }
 
 // --- NPCSpawner ----------------------------------------------------------------------------
 
-float NPCSpawner::Chancse() { return _mob ? 0.f : Spawner::Chancse(); }
+void NPCSpawner::Start() {
+  Spawner::Start();
+  if (!_mobTemplate) return;  // said at every try (Spawn)
+  const auto* parts = _mobTemplate->GetComponent<VisitorParts>();
+  if (parts == nullptr) return;
+  if (const std::string part = parts->MissingPart(); !part.empty())
+    Refuse("the visitor template " + _mobTemplate->name() + " has no " + part);
+}
+
+float NPCSpawner::Chancse() { return _mob || _count >= _maxCount ? 0.f : Spawner::Chancse(); }
 
 bool NPCSpawner::Spawn(IMoodChanger*& _mood) {
   if (!Spawner::Spawn(_mood) || _mob) return false;

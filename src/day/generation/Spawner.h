@@ -8,9 +8,11 @@
 //               visitor and hand it out as `mood`).
 //   Respawn()   a routine: holds off for a uniform time in [_minTime, _maxTime] seconds.
 // On the first frame the spawner takes its tuning from the current level's first NPCS entry of
-// its type; without one the visitor never comes that day (_maxCount 0, holding off). The bird's
-// spawner then also starts a hold-off, so the bird never comes at the very start of a day.
+// its type; without one the visitor never comes that day (_maxCount 0, holding off). With one,
+// the bird's spawner also starts a hold-off, so the bird never comes at the very start of a day.
 // _count starts from 0 in every scene, so appearances are counted per day.
+#include <string>
+
 #include "data/NPCType.h"
 #include "data/config/ConfigVipNPC.h"
 #include "day/customers/MoodChanger.h"
@@ -38,6 +40,9 @@ class Spawner : public engine::Component {
 
  protected:
   void Start() override;
+  // One error line, "<spawner's object>: <why>; <the visitor> does not come today.", and the
+  // spawner holds off for the rest of the day.
+  void Refuse(const std::string& why);
 
  private:
   bool _isSpawn = false;
@@ -45,7 +50,9 @@ class Spawner : public engine::Component {
 
 // The bum's and the cat's spawner: places a copy of its visitor template under `_target` (the
 // generator points it at the chosen spot). Only one of its visitors is in the café at a time;
-// while it is there, Chancse() is 0, so the generator does not offer it.
+// while it is there, and once its appearances are used up (_count >= _maxCount), Chancse() is
+// 0, so the generator does not offer it: a visitor that cannot come never takes a customer's
+// arrival. A template whose visitor lacks a part (VisitorParts) is refused on the first frame.
 class NPCSpawner : public Spawner {
  public:
   engine::Ref<engine::GameObject> _target;
@@ -56,6 +63,9 @@ class NPCSpawner : public Spawner {
 
   float Chancse() override;
   bool Spawn(IMoodChanger*& _mood) override;
+
+ protected:
+  void Start() override;
 };
 
 // The VIP's spawner: only its chance is read (the generator places VIPs itself, uncapped by

@@ -201,6 +201,14 @@ TEST_P(CafeLayoutTest, AResizedWindowIsLaidOutAgainInTheNextFrame) {
   Step();
   EXPECT_NE(engine::Camera::main()->orthographicSize, before);
   ExpectLaidOut();
+  // Minimised (no size at all) and back: the layout it had, then the restored one.
+  engine::Screen::SetSize(0, 0);
+  StepSeconds(0.5f);
+  ExpectLaidOut();
+  engine::Screen::SetSize(1280, 720);
+  Step();
+  ExpectLaidOut();
+  EXPECT_THAT(log.Texts(engine::LogLevel::Error), ::testing::IsEmpty());
 }
 
 // Walking in or out, a customer is drawn behind the seated ones: the sorting group that holds

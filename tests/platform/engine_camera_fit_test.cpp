@@ -108,6 +108,26 @@ TEST_F(CameraFitTest, AResizedScreenIsFittedInTheNextFrame) {
   EXPECT_FLOAT_EQ(camera->orthographicSize, 8.f);
 }
 
+// A minimised window may report a size of nothing: the screen, and so the layout, stay as they were.
+TEST_F(CameraFitTest, AScreenOfNoSizeIsRefusedAndTheLayoutKept) {
+  Fit({0.f, 0.f}, {16.f, 9.f}, {0.5f, 0.5f});
+  engine::Screen::SetSize(1024, 768);
+  Step();
+  const struct {
+    int width, height;
+  } nothing[] = {{0, 0}, {0, 720}, {1280, 0}, {-4, 100}};
+  for (const auto& size : nothing) {
+    EXPECT_FALSE(engine::Screen::SetSize(size.width, size.height)) << size.width << "x" << size.height;
+    Step();
+    EXPECT_EQ(engine::Screen::width(), 1024);
+    EXPECT_EQ(engine::Screen::height(), 768);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 6.f);
+  }
+  EXPECT_TRUE(engine::Screen::SetSize(1280, 720)) << "restored";
+  Step();
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 4.5f);
+}
+
 TEST_F(CameraFitTest, WithoutASafeAreaTheCameraIsLeftAlone) {
   camera->orthographicSize = 3.f;
   Fit({1.f, 1.f}, {0.f, 9.f}, {0.5f, 0.5f});

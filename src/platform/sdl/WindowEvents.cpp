@@ -23,7 +23,13 @@ bool Window::PumpEvents() {
         quit_ = true;
         break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
+        // A new size, or another display (perhaps of another pixel density): laid out anew.
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+          Resized();
+        break;
+      case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) ToggleFullscreen();
         break;
       // Touches come as finger events; the mouse events SDL makes from them are left out.
       case SDL_MOUSEMOTION:

@@ -17,6 +17,8 @@
 #include "data/Game.h"
 #include "data/progress/PlayerJson.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/LogFile.h"
 #include "platform/Prefs.h"
 #include "scenes/PreLoadedScene.h"
 #include "platform/Random.h"
@@ -56,6 +58,27 @@ app::scenario::GameProcess GameProcessOf(const app::Options& options) {
   };
 }
 
+// The run's log file in the data folder. A scenario without --data-dir keeps its data in a private
+// folder that goes with it, so it keeps no log file either.
+void OpenLogFile(const app::Options& options, engine::LogFile& file) {
+  if (!options.scenario.empty() && options.dataDir.empty()) return;
+  std::string error;
+  if (!file.Open(app::DataDirOf(options) / app::kLogFileName, error)) engine::Log::Warning(error);
+}
+
+// The log file is written out at least once a second, whatever the run does.
+class LogFlushEveryFrame {
+ public:
+  explicit LogFlushEveryFrame(engine::LogFile& file)
+      : hook_(engine::Engine::AddFrameHook(engine::Engine::Phase::Input, [&file] { file.FlushIfDue(); })) {}
+  ~LogFlushEveryFrame() { engine::Engine::RemoveFrameHook(hook_); }
+  LogFlushEveryFrame(const LogFlushEveryFrame&) = delete;
+  LogFlushEveryFrame& operator=(const LogFlushEveryFrame&) = delete;
+
+ private:
+  int hook_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,6 +98,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cafe: %s\n", error.c_str());
     return kBadCommandLine;
   }
+
+  engine::Log::EchoLevel(options.verbose ? engine::LogLevel::Message : engine::LogLevel::Warning);
+  engine::LogFile logFile;
+  OpenLogFile(options, logFile);
+  const LogFlushEveryFrame flushing(logFile);
   const app::scenario::GameProcess process = GameProcessOf(options);
   if (!options.scenario.empty()) return app::scenario::RunScenarioProgram(options, process);
 

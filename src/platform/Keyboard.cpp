@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kKeys = 3;
+constexpr int kKeys = 2;
 
 struct KeyState {
   bool pending[kKeys] = {};

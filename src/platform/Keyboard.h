@@ -5,7 +5,8 @@
 // down since the previous frame. Headless runs and tests press keys the same way.
 namespace engine {
 
-enum class Key { Escape = 0, F9 = 1, F11 = 2 };
+// F11 (full screen) belongs to the window backend and is not among them.
+enum class Key { Escape = 0, F9 = 1 };
 
 class Keyboard {
  public:

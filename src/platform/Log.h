@@ -1,6 +1,9 @@
 #pragma once
-// The debug log: plain text lines at three levels. Lines go to stderr (unless muted) and to every
-// registered sink; tests attach a LogCapture and assert on the exact lines the game writes.
+// The debug log: plain text lines at three levels. Every line goes to every registered sink (the
+// log file, LogFile.h; the scenario runner's history; a test's LogCapture) and, when it is at
+// least the echo level, to stderr: warnings and errors by default ("warning: ...", "error: ..."),
+// every line when asked for (`cafe --verbose`), none when muted (the tests assert on what they
+// capture instead).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,12 +27,17 @@ class Log {
   static void Error(std::string_view text);
   static void Write(LogLevel level, std::string_view text);
 
-  // Returns an id for RemoveSink.
+  // Returns an id for RemoveSink. A sink may add or remove sinks while it is called; one added
+  // then first hears the next line.
   static int AddSink(Sink sink);
   static void RemoveSink(int id);
 
-  // Lines are echoed to stderr by default; tests usually mute the echo.
+  // Lines of `lowest` and above are echoed to stderr (Warning unless changed).
+  static void EchoLevel(LogLevel lowest);
+  // False mutes the echo altogether; true brings it back at its level.
   static void EchoToStderr(bool echo);
+  // "warning: " and "error: ", nothing for a message: how stderr and the log file mark a line.
+  static std::string_view Prefix(LogLevel level);
 };
 
 // Collects every line written while it exists.

@@ -1,7 +1,5 @@
 #include "platform/Screen.h"
 
-#include <algorithm>
-
 namespace engine {
 namespace {
 int screen_width = Screen::kDefaultWidth;
@@ -11,9 +9,11 @@ int screen_height = Screen::kDefaultHeight;
 int Screen::width() { return screen_width; }
 int Screen::height() { return screen_height; }
 
-void Screen::SetSize(int width, int height) {
-  screen_width = std::max(width, 1);
-  screen_height = std::max(height, 1);
+bool Screen::SetSize(int width, int height) {
+  if (width < 1 || height < 1) return false;
+  screen_width = width;
+  screen_height = height;
+  return true;
 }
 
 }  // namespace engine

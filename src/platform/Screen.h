@@ -10,8 +10,9 @@ class Screen {
 
   static int width();
   static int height();
-  // Sizes below 1 pixel are taken as 1.
-  static void SetSize(int width, int height);
+  // False, and the size stays as it was, when a side is below 1 pixel: a minimised window that
+  // reports no size keeps the layout it had.
+  static bool SetSize(int width, int height);
 };
 
 }  // namespace engine

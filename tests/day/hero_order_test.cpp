@@ -226,6 +226,67 @@ TEST_F(HeroOrderTest, TheBubbleCentresEachPictureInItsSlotAndShrinksItToFit) {
   EXPECT_NEAR(single->gameObject()->localScale().y, 0.75f, 1e-6f);
 }
 
+// The bubble is scaled (0.7 in the café) and pops up from nothing as the customer sits: the
+// dishes are measured in the bubble's own units all the same, every picture of a tall burger
+// counted (its lid's pivot sits low, so the lid reaches far above it), and they fit their slots
+// on the first layout and after a dish is served.
+TEST_F(HeroOrderTest, ATallOrderFitsItsSlotsWhateverTheBubblesScale) {
+  bun->_optionsFillingsPropertis = {{FoodType::MeatFilling, 1, 1}, {FoodType::ExtraFilling, 2, 2}};
+  auto lid = std::make_shared<engine::Sprite>(*bun->_top->sprite);
+  lid->pivotY = 0.1f;
+  bun->_top->sprite = lid;
+  storage->_foods = {bun, sausage, tomato, cheese, coffee};
+  OrderSize(2);
+  Hero* hero = Arrive();
+  engine::GameObject* bubble = hero->_viewPlace.get();
+  bubble->localScale({0.f, 0.f, 1.f});  // popping up
+  Seat(hero);
+  ASSERT_EQ(hero->Order().size(), 2u);
+  bubble->localScale({0.7f, 0.7f, 1.f});
+  // What a dish's pictures cover in the bubble's units, from the world rectangles drawn.
+  const auto inBubble = [&](const Food& dish) {
+    Rect box{};
+    bool first = true;
+    for (const auto* render : dish.gameObject()->GetComponentsInChildren<engine::SpriteRenderer>()) {
+      const engine::WorldRect world = render->Bounds();
+      const Vec3 low = bubble->InverseTransformPoint({world.min().x, world.min().y, 0.f});
+      const Vec3 high = bubble->InverseTransformPoint({world.max().x, world.max().y, 0.f});
+      const Rect one{low.x, low.y, high.x - low.x, high.y - low.y};
+      box = first ? one : Rect::Union(box, one);
+      first = false;
+    }
+    return box;
+  };
+  const auto expectInSlots = [&](const char* when) {
+    const std::vector<Rect> slots = hero->OrderPositions()[hero->Order().size() - 1];
+    for (size_t i = 0; i < hero->Order().size(); ++i) {
+      const Rect seen = inBubble(*hero->Order()[i]);
+      const Rect& slot = slots[i];
+      EXPECT_GE(seen.x, slot.x - 1e-4f) << when << ", dish " << i;
+      EXPECT_LE(seen.xMax(), slot.xMax() + 1e-4f) << when << ", dish " << i;
+      EXPECT_GE(seen.y, slot.y - 1e-4f) << when << ", dish " << i;
+      EXPECT_LE(seen.yMax(), slot.yMax() + 1e-4f) << when << ", dish " << i;
+      EXPECT_TRUE(std::abs(seen.height - slot.height) < 1e-3f || std::abs(seen.width - slot.width) < 1e-3f ||
+                  std::abs(hero->Order()[i]->gameObject()->localScale().x - 1.f) < 1e-6f)
+          << when << ", dish " << i << ": shrunk only as far as the slot asks";
+      EXPECT_NEAR(seen.center().x, slot.center().x, 1e-4f) << when << ", dish " << i;
+      EXPECT_NEAR(seen.center().y, slot.center().y, 1e-4f) << when << ", dish " << i;
+    }
+  };
+  expectInSlots("two dishes");
+  const auto burger = std::find_if(hero->Order().begin(), hero->Order().end(),
+                                   [](const auto& dish) { return dish->FoodType() == FoodType::Base; });
+  ASSERT_NE(burger, hero->Order().end());
+  EXPECT_EQ((*burger)->Ingredients().size(), 4u) << "a bun, a sausage and two extras";
+  const auto drink = std::find_if(hero->Order().begin(), hero->Order().end(),
+                                  [](const auto& dish) { return dish->FoodType() == FoodType::Drink; });
+  ASSERT_NE(drink, hero->Order().end());
+  EXPECT_TRUE(hero->TryTake(Copy(drink->get(), SpotOf(hero))));
+  Step();
+  ASSERT_EQ(hero->Order().size(), 1u);
+  expectInSlots("the burger alone");
+}
+
 TEST_F(HeroOrderTest, WithNothingToOrderTheCustomerWaitsUntilItsPatienceIsGone) {
   storage->_foods = {sausage, tomato};
   Level().Client.HeroWaitTime = 2.f;

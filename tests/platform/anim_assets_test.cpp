@@ -44,6 +44,8 @@ TEST_F(AuthoredTest, EveryControllerReadsWithoutAMistake) {
   EXPECT_THAT(Errors(), ElementsAre());
 }
 
+// The halves stand at the screen's sides (offset 0) when closed and one half's width (660
+// canvas units) beyond them when open.
 TEST_F(AuthoredTest, TheCurtainOpensAndClosesOnItsFourTriggersWhileGameTimeIsStopped) {
   GameObject* curtain = GameObject::Create("Curtain");
   GameObject* left = GameObject::Create("Left", curtain);
@@ -52,22 +54,22 @@ TEST_F(AuthoredTest, TheCurtainOpensAndClosesOnItsFourTriggersWhileGameTimeIsSto
   engine::Time::timeScale(0.f);  // the end of a day stops game time; the curtain still moves
   Step();
   EXPECT_EQ(animator->CurrentState(), "Closed");
-  EXPECT_FLOAT_EQ(left->localPosition().x, -6.4f);
-  EXPECT_FLOAT_EQ(right->localPosition().x, 6.4f);
+  EXPECT_FLOAT_EQ(left->localPosition().x, 0.f);
+  EXPECT_FLOAT_EQ(right->localPosition().x, 0.f);
 
   animator->SetTrigger("Open");
   Step(24);  // half of the 0.8 s opening, eased in and out: half the way
   EXPECT_EQ(animator->CurrentState(), "Opening");
-  EXPECT_NEAR(left->localPosition().x, -9.7f, 1e-3f);
-  EXPECT_NEAR(right->localPosition().x, 9.7f, 1e-3f);
+  EXPECT_NEAR(left->localPosition().x, -330.f, 1e-2f);
+  EXPECT_NEAR(right->localPosition().x, 330.f, 1e-2f);
   Step(30);
   EXPECT_EQ(animator->CurrentState(), "Opened");
-  EXPECT_FLOAT_EQ(left->localPosition().x, -13.f);
+  EXPECT_FLOAT_EQ(left->localPosition().x, -660.f);
 
   animator->SetTrigger("FastClose");
   Step(20);  // the fast close takes 0.3 s
   EXPECT_EQ(animator->CurrentState(), "Closed");
-  EXPECT_FLOAT_EQ(right->localPosition().x, 6.4f);
+  EXPECT_FLOAT_EQ(right->localPosition().x, 0.f);
 
   animator->SetTrigger("FastOpen");
   Step(20);
@@ -77,7 +79,7 @@ TEST_F(AuthoredTest, TheCurtainOpensAndClosesOnItsFourTriggersWhileGameTimeIsSto
   EXPECT_EQ(animator->CurrentState(), "Closing");
   Step(30);
   EXPECT_EQ(animator->CurrentState(), "Closed");
-  EXPECT_FLOAT_EQ(left->localPosition().x, -6.4f);
+  EXPECT_FLOAT_EQ(left->localPosition().x, 0.f);
   EXPECT_THAT(Errors(), ElementsAre());
 }
 

@@ -27,10 +27,11 @@ class LayersTest : public render::RenderTest {
   }
 };
 
+// Customers walking in or out (MoveHeroes) pass behind those who sit and wait (Heroes).
 TEST_F(LayersTest, TheGamesListRunsBackToFront) {
   EXPECT_THAT(SortingLayers::Names(),
               ElementsAre("Default", "Background", "Machines", "MachinesSecond", "Food",
-                          "FoodFirstLine", "Heroes", "MoveHeroes", "Effects", "Drag", "UI"));
+                          "FoodFirstLine", "MoveHeroes", "Heroes", "Effects", "Drag", "UI"));
   EXPECT_EQ(SortingLayers::IndexOf("Default"), 0);
   EXPECT_EQ(SortingLayers::IndexOf("Food"), 4);
   EXPECT_EQ(SortingLayers::IndexOf("UI"), 10);

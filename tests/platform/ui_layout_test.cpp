@@ -121,6 +121,25 @@ TEST_F(LayoutTest, ScalerBlendsWidthAndHeightRatiosInLogSpace) {
   EXPECT_EQ(scaler.ScaleFactorFor({1280, 720}), 1.f);
 }
 
+// Expand: the reference rectangle always fits, so the canvas is at least 1280 x 720 units.
+TEST_F(LayoutTest, ExpandingScalerTakesTheSmallerRatio) {
+  engine::CanvasScaler scaler;
+  scaler.screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+  scaler.matchWidthOrHeight = 1.f;  // not read
+  const ScalerCase cases[] = {
+      {1280, 720, 0.f, 1.f},     {1024, 768, 0.f, 0.8f},   {1000, 960, 0.f, 1000.f / 1280.f},
+      {2560, 1080, 0.f, 1.5f},   {1600, 600, 0.f, 600.f / 720.f}, {800, 480, 0.f, 0.625f},
+      {2560, 1440, 0.f, 2.f},
+  };
+  for (const ScalerCase& c : cases) {
+    const engine::Vec2 screen{static_cast<float>(c.width), static_cast<float>(c.height)};
+    const float factor = scaler.ScaleFactorFor(screen);
+    EXPECT_NEAR(factor, c.factor, 1e-5f) << c.width << "x" << c.height;
+    EXPECT_GE(screen.x / factor, 1280.f - 1e-2f) << c.width << "x" << c.height;
+    EXPECT_GE(screen.y / factor, 720.f - 1e-2f) << c.width << "x" << c.height;
+  }
+}
+
 TEST_F(LayoutTest, ScaledCanvasKeepsTheLayoutInReferenceUnitsOnEveryScreen) {
   engine::Canvas* canvas = MakeCanvas();
   auto* scaler = canvas->gameObject()->AddComponent<engine::CanvasScaler>();

@@ -40,6 +40,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
       out.fullscreen = true;
     } else if (arg == "--frame-stats") {
       out.frameStats = true;
+    } else if (arg == "--verbose") {
+      out.verbose = true;
     } else if (arg == "--bot") {
       out.bot = true;
     } else if (arg == "--days" || arg == "--restaurant") {
@@ -147,6 +149,7 @@ std::string Usage() {
          "  --fullscreen        fill the screen\n"
          "  --screenshot FILE   save the last frame as PNG when quitting\n"
          "  --frame-stats       print the frame times (the work of each frame) when quitting\n"
+         "  --verbose           show every log line on stderr, not only warnings and errors\n"
          "  --scenario FILE     headless: play the scenario FILE (exit 0 passed, 1 failed,\n"
          "                      2 the file does not read)\n"
          "  --dump FILE         write the state dump (JSON) to FILE when quitting\n"

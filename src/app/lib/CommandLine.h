@@ -27,6 +27,7 @@ struct Options {
   std::optional<WindowSize> window;        // the window's size (headless: the screen's)
   bool fullscreen = false;
   bool frameStats = false;                 // print the frame times when quitting
+  bool verbose = false;                    // every log line on stderr, not only warnings and errors
   std::filesystem::path scenario;          // headless: play this scenario file
   std::filesystem::path dump;              // write the state dump here when quitting
   std::filesystem::path record;            // the window: write the session here as a scenario
@@ -44,6 +45,9 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
 
 // The text of `cafe --help`.
 std::string Usage();
+
+// The log file of a run, in the data folder (the previous run's is kept beside it as cafe.log.1).
+inline constexpr const char* kLogFileName = "cafe.log";
 
 // $XDG_DATA_HOME/cafe, else ~/.local/share/cafe, else ./cafe-data.
 std::filesystem::path DefaultDataDir();

@@ -197,17 +197,24 @@ void Hero::ShowPatienceBar() {
   _progressBar = bar;
   _barIsCopy = true;
   _barAnimator = bar->GetComponent<engine::Animator>();
-
-  const engine::Camera* camera = engine::Camera::main();
-  auto* rect = bar->GetComponent<engine::RectTransform>();
-  if (camera != nullptr && rect != nullptr && _barPosition) {
-    const engine::Vec3 p = camera->WorldToViewportPoint(_barPosition->position());
-    const engine::Vec2 size = engine::PlacementOf(*canvas).size;
-    rect->anchoredPosition = {p.x * size.x - size.x * 0.5f, p.y * size.y - size.y * 0.5f};
-  }
+  _barCanvas = canvas;
+  PlaceBar();
   engine::GameObject* fill = bar->GetChild(1);
   _fill = fill != nullptr ? fill->GetComponent<engine::RectTransform>() : nullptr;
   if (_fill) _fillSize = _fill->sizeDelta;
+}
+
+void Hero::PlaceBar() {
+  const engine::Camera* camera = engine::Camera::main();
+  auto* rect = _progressBar ? _progressBar->GetComponent<engine::RectTransform>() : nullptr;
+  if (camera == nullptr || rect == nullptr || !_barPosition || !_barCanvas) return;
+  const engine::Vec3 p = camera->WorldToViewportPoint(_barPosition->position());
+  const engine::Vec2 size = engine::PlacementOf(*_barCanvas).size;
+  rect->anchoredPosition = {p.x * size.x - size.x * 0.5f, p.y * size.y - size.y * 0.5f};
+}
+
+void Hero::Update() {
+  if (_barIsCopy) PlaceBar();
 }
 
 void Hero::ShowMood() {

@@ -23,12 +23,15 @@
 //   Exit   `_soundNotOk` when patience is gone, routines stopped, `_coin` hidden, HeroExit(Mood),
 //          layer "MoveHeroes", `_table` hidden, detached from the spot (which is free again), the
 //          live bar destroyed, click collider off; walks to its position + `_startPosition`.
+// The layer "MoveHeroes" lies behind "Heroes" (config/SortingLayers.json): a customer walking in
+// or out passes behind those who sit, and never hides their bubbles.
 // A walk (3 s, linear) registers HeroStartMoveToSpot / HeroStartMoveOut at once, faces the way
 // it goes (scale x -1 when walking right) and ends with scale 1 and HeroMoveToSpot + Wait, or
 // HeroMoveOut.
 //
 // Waiting (WaitOrder): the bar copy goes under child 1 of the canvas "Game Objects Canvas",
-// placed at `_barPosition`'s viewport point; its child 1 is the fill, whose height follows Mood
+// placed at `_barPosition`'s viewport point (and kept there every frame, so that it follows a
+// window that changes shape); its child 1 is the fill, whose height follows Mood
 // (not clamped), as does the animator float "Mood". The first batch of the order depends on the
 // hint period (tutorial lessons order fixed kinds). Starting patience: 0.71 on a tutorial day,
 // else uniform in the level's Client [StartMoodMin, StartMoodMax]. On an ordinary day patience
@@ -38,7 +41,10 @@
 // The order: order size uniform in [MinOrderSize, MaxOrderSize] (2 on a tutorial day); it orders
 // from Drink, Base, Dessert those the café's FoodStorage has; an ordinary customer orders each
 // kind at most once, a VIP may repeat one. At most MaxInOrder dishes show at once; serving one
-// shows the next. An ordered base gets the fillings of its recipe (OptionsFillingsPropertis):
+// shows the next. In the bubble each dish's picture (all its visible pictures: a burger's whole
+// stack) is centred in its slot of OrderPositions and shrunk, never enlarged, until it fits the
+// slot, measured in the bubble's own units, so that the tallest order stays inside the bubble
+// however the bubble is scaled. An ordered base gets the fillings of its recipe (OptionsFillingsPropertis):
 // each entry's MinCount, then optional ones while rolls succeed; the base's first optional slot
 // rolls FirstF, every later one SecondF. The price of every ingredient shown is added up.
 //
@@ -55,6 +61,7 @@
 //
 // A customer destroyed before it has left takes its live bar with it.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -141,6 +148,8 @@ class Hero : public PlaceForDraggable {
  protected:
   void Awake() override;
   void Start() override;
+  // The live bar keeps over `_barPosition` when the window changes shape.
+  void Update() override;
   void OnDestroy() override;
   void OnPointerClick() override;
 
@@ -151,6 +160,8 @@ class Hero : public PlaceForDraggable {
 
   // The live bar under the "Game Objects Canvas", placed over `_barPosition`, and its fill.
   void ShowPatienceBar();
+  // Over `_barPosition` as the camera shows it now.
+  void PlaceBar();
   void ShowMood();
   void MakeFirstBatch();
 
@@ -161,6 +172,10 @@ class Hero : public PlaceForDraggable {
   void CreateAndViewOrder(const std::vector<::Ingredient>& _orderIngredients);
   void RefreshViewOrder();
   void LayOut(const std::vector<engine::Ref<Food>>& dishes) const;
+  // The box around the visible pictures of a dish (a renderer with a sprite and some opacity; a
+  // food's invisible touch area does not count) in the dish's own units, from its pivot: what
+  // it covers in the bubble at scale 1, whatever the bubble's own scale is (0 while it pops up).
+  static std::optional<Rect> PictureOf(const Food& dish);
   Food* CreateFoodInOrder(::FoodType _nextType);
   Food* CreateFoodInOrder(::Ingredient _nextIngr);
   void ComposeFillings(FoodWithFilling& base);
@@ -171,6 +186,7 @@ class Hero : public PlaceForDraggable {
   static void Play(const engine::AudioClipPtr& clip);
 
   engine::Ref<engine::RectTransform> _fill;
+  engine::Ref<engine::GameObject> _barCanvas;
   engine::Vec2 _fillSize{0.f, 0.f};
   // Whether `_progressBar` holds the live copy (the template itself is never destroyed).
   bool _barIsCopy = false;

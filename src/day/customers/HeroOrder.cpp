@@ -1,5 +1,6 @@
 // The customer's order: what it orders, how each dish is made, and how the bubble shows them.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "data/Today.h"
@@ -11,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/ObjectCopy.h"
 #include "platform/Random.h"
+#include "platform/SpriteRenderer.h"
 
 namespace {
 
@@ -159,19 +161,43 @@ void Hero::LayOut(const std::vector<engine::Ref<Food>>& dishes) const {
   const std::vector<Rect>& slots = layouts[n - 1];
   for (size_t i = 0; i < n; ++i) {
     if (!dishes[i]) continue;
-    Food& dish = *dishes[i];
-    engine::GameObject* go = dish.gameObject();
+    engine::GameObject* go = dishes[i]->gameObject();
     const engine::Vec2 centre = slots[i].center();
-    go->localPosition({centre.x, centre.y, 0.f});
-    if (dish.FoodType() == ::FoodType::Base) {
-      const engine::Vec2 shift = dish.ImageRect().center() - go->position().xy();
-      go->localPosition(go->localPosition() - engine::Vec3{shift.x, shift.y, 0.f});
+    const std::optional<Rect> picture = PictureOf(*dishes[i]);
+    if (!picture || picture->width <= 0.f || picture->height <= 0.f) {
+      go->localScale({1.f, 1.f, 1.f});
+      go->localPosition({centre.x, centre.y, 0.f});
+      continue;
     }
-    const Rect picture = dish.ImageRect();
-    const float s = std::min(Clamp01(slots[i].width / picture.width),
-                             Clamp01(slots[i].height / picture.height));
+    const float s = std::min(Clamp01(slots[i].width / picture->width),
+                             Clamp01(slots[i].height / picture->height));
     go->localScale({s, s, s});
+    const engine::Vec2 offset = picture->center() * s;
+    go->localPosition({centre.x - offset.x, centre.y - offset.y, 0.f});
   }
+}
+
+std::optional<Rect> Hero::PictureOf(const Food& dish) {
+  const engine::GameObject* root = dish.gameObject();
+  std::optional<Rect> box;
+  for (const auto* render : root->GetComponentsInChildren<engine::SpriteRenderer>()) {
+    if (render->sprite == nullptr || render->color.a <= 0.f) continue;
+    const engine::Sprite& sprite = *render->sprite;
+    const engine::Vec2 size{sprite.WorldWidth(), sprite.WorldHeight()};
+    engine::Vec2 low{-sprite.pivotX * size.x, -sprite.pivotY * size.y};
+    engine::Vec2 high{low.x + size.x, low.y + size.y};
+    // Up through the objects between the picture and the dish (order copies are never turned).
+    for (const engine::GameObject* at = render->gameObject(); at != nullptr && at != root; at = at->parent()) {
+      const engine::Vec3 move = at->localPosition(), scale = at->localScale();
+      const engine::Vec2 a{move.x + scale.x * low.x, move.y + scale.y * low.y};
+      const engine::Vec2 b{move.x + scale.x * high.x, move.y + scale.y * high.y};
+      low = {std::min(a.x, b.x), std::min(a.y, b.y)};
+      high = {std::max(a.x, b.x), std::max(a.y, b.y)};
+    }
+    const Rect rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    box = box ? Rect::Union(*box, rect) : rect;
+  }
+  return box;
 }
 
 // --- making one dish ------------------------------------------------------------------------

@@ -107,9 +107,34 @@ std::string Window::RendererName() const {
   return info.name;
 }
 
-void Window::UpdateSize() {
+bool Window::UpdateSize() {
   int width = 0, height = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0) Screen::SetSize(width, height);
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
+  if (width == Screen::width() && height == Screen::height()) return false;
+  return Screen::SetSize(width, height);
+}
+
+void Window::Resized() {
+  if (UpdateSize())
+    Log::Message("Window: " + std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()));
+}
+
+bool Window::Fullscreen() const {
+  return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::ToggleFullscreen() {
+  if (window_ == nullptr) return;
+  const bool full = !Fullscreen();
+  if (full) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+  if (SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warning(std::string("Window: cannot ") + (full ? "fill the screen" : "leave full screen") + ": " +
+                 SDL_GetError());
+    return;
+  }
+  // Without a window manager nothing gives the window its old size back.
+  if (!full && windowedWidth_ > 0 && windowedHeight_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+  Resized();
 }
 
 Vec2 Window::WindowToScreen(float x, float y) const {

@@ -12,7 +12,11 @@
 // shows it. Closing the window (or destroying this object) stops the drawing.
 //
 // PumpEvents, once before every frame, reads the window's events: the mouse and touches become
-// the runtime's pointer (PointerFeed.h, Input::SetPointer); a new size goes to Screen; gaining
+// the runtime's pointer (PointerFeed.h, Input::SetPointer); a new size in pixels (resized, moved
+// to a display of another density, in or out of full screen) goes to Screen with one log line
+// "Window: WxH", so the frame that follows is laid out for it; a size of nothing (a minimised
+// window) is ignored and the last one kept; any size below the window's minimum that the system
+// still gives is taken as it is. F11 toggles full screen (the desktop's own resolution). Gaining
 // and losing focus become Engine::SendFocus(true / false); minimising (or the device sending the
 // app to the background) becomes Engine::SendPause(true), and coming back SendPause(false).
 // WaitForFrame paces frames to Application::targetFrameRate() and returns the real seconds the
@@ -65,10 +69,20 @@ class Window {
   // The renderer SDL chose ("opengl", "software", ...).
   std::string RendererName() const;
 
+  // The SDL window itself (null until opened), for what the backend does not wrap.
+  SDL_Window* handle() const { return window_; }
+
+  bool Fullscreen() const;
+  // Into full screen or back to the window (F11); a failure is one warning and changes nothing.
+  void ToggleFullscreen();
+
  private:
   void Close();
   void Present();
-  void UpdateSize();
+  // Screen takes the renderer's size in pixels; false when there was nothing new to take.
+  bool UpdateSize();
+  // UpdateSize, with the log line when the size changed.
+  void Resized();
   void Pause(bool paused);
   Vec2 WindowToScreen(float x, float y) const;
 
@@ -83,6 +97,8 @@ class Window {
   int presentHook_ = 0;
   bool quit_ = false;
   bool paused_ = false;
+  int windowedWidth_ = 0;  // the window's size before it went full screen
+  int windowedHeight_ = 0;
   PointerFeed pointer_;
   FramePacer pacer_;
 };

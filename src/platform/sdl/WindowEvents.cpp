@@ -30,10 +30,13 @@ bool Window::PumpEvents() {
         else if (event.key.keysym.sym == SDLK_F9)
           Keyboard::Press(Key::F9);
         else if (event.key.keysym.sym == SDLK_F11)
-          Keyboard::Press(Key::F11);
+          ToggleFullscreen();  // the window's own key; the game is not told
         break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
+        // A new size, or another display (perhaps of another pixel density): laid out anew.
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+          Resized();
         break;
       // Touches come as finger events; the mouse events SDL makes from them are left out.
       case SDL_MOUSEMOTION:

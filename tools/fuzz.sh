@@ -55,6 +55,8 @@ done < "$build/tests/fuzz/fuzz_$target.seeds"
 
 # Harnesses write scratch files for every input: in memory when the machine allows.
 if [[ -d /dev/shm && -w /dev/shm ]]; then export TMPDIR=/dev/shm; fi
+# Leak checks cost more than half the speed and have found nothing so far: ASAN_OPTIONS=detect_leaks=1
+# turns them on.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
   -print_final_stats=1 -artifact_prefix="$build/findings/$target/" \

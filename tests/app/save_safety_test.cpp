@@ -142,12 +142,22 @@ TEST_F(SaveSafetyTest, AKillAtTheWriteSyncOrRenameOfASaveKeepsTheLastCompletedOn
 }
 
 // Killed at random moments of a run that saves some ten times a day: the days played never go
-// below what the store held just before the kill.
+// below what the store held just before the kill. The moments are drawn up to one and a half
+// times what a whole day takes on this machine and build (timed first), so that some runs get
+// as far as the end of a day and most die in the middle of one.
 TEST_F(SaveSafetyTest, AKillAtARandomMomentNeverRollsTheProgressBack) {
+  const auto start = std::chrono::steady_clock::now();
+  {
+    Game firstDay(dataDir, 1, "");
+    ASSERT_FALSE(firstDay.WaitForStop()) << "the first day ended";
+  }
+  const auto day = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  std::optional<Save> last = ReadSave(dataDir);
+  ASSERT_TRUE(last) << "a whole day saved nothing";
+
   std::mt19937 random(20270103);
-  std::uniform_int_distribution<int> wait(10, 250);
+  std::uniform_int_distribution<long> wait(0, day.count() * 3 / 2);
   int kills = 0, progressed = 0, midSave = 0;
-  int lastDays = 0;
   for (int run = 0; run < 100; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
     Game game(dataDir, 1000, "");
@@ -157,20 +167,16 @@ TEST_F(SaveSafetyTest, AKillAtARandomMomentNeverRollsTheProgressBack) {
     ++kills;
     const std::optional<Save> after = ReadSave(dataDir);
     if (fs::exists(dataDir / "prefs.json.tmp")) ++midSave;  // killed between a write and its rename
-    if (before) {
-      ASSERT_TRUE(after) << "the store's file is gone";
-      EXPECT_GE(after->days, before->days);
-    }
-    if (after) {
-      EXPECT_GE(after->days, lastDays);
-      if (after->days > lastDays) ++progressed;
-      lastDays = after->days;
-    }
+    ASSERT_TRUE(before && after) << "the store's file is gone";
+    EXPECT_GE(after->days, before->days);
+    EXPECT_GE(after->days, last->days);
+    if (after->days > last->days) ++progressed;
+    last = after;
     ExpectNoRescue();
   }
   EXPECT_EQ(kills, 100);
+  EXPECT_GT(progressed, 0) << "no run got as far as the end of a day";
   RecordProperty("kills_between_write_and_rename", midSave);
-  EXPECT_GT(progressed, 0) << "the runs never got as far as a day's end";
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ const nlohmann::json& Manifest() {
     state.root = Resources::Root();
     state.manifest = nlohmann::json::object();
     // Resources has already reported a missing or broken manifest when it read the sprites.
-    if (auto text = Resources::LoadText("sprites/manifest.json")) {
-      std::string error;
+    std::string error;
+    if (auto text = Resources::LoadText("sprites/manifest.json", error)) {
       std::optional<nlohmann::json> parsed = ParseJsonText<nlohmann::json>(*text, error);
       if (parsed && parsed->is_object()) state.manifest = std::move(*parsed);
     }

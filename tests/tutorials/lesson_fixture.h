@@ -275,7 +275,8 @@ class LessonTest : public HeroTest {
   engine::GameObject* kitchen = nullptr;
   TrashCan* trash = nullptr;
   HeroesGenerator* generator = nullptr;
-  TutorialDay* tutorial = nullptr;
+  // Null once the script's object is destroyed (a test may destroy it).
+  engine::Ref<TutorialDay> tutorial;
   int dayEnds = 0;
   int paid = 0;
   int lessonEnds = 0;

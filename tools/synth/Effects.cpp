@@ -267,8 +267,12 @@ Samples SpiderTap(Noise& n) {
 
 Samples Sparkles(Noise& n, int count, float length) {
   Samples s;
-  for (int i = 0; i < count; ++i)
-    Bell(s, n, n.Between(0.f, length * 0.7f), n.Between(2000.f, 4200.f), 0.25f, 0.2f);
+  // The draws in a fixed order (the arguments of one call have none): pitch, then time.
+  for (int i = 0; i < count; ++i) {
+    const float pitch = n.Between(2000.f, 4200.f);
+    const float at = n.Between(0.f, length * 0.7f);
+    Bell(s, n, at, pitch, 0.25f, 0.2f);
+  }
   return s;
 }
 

@@ -123,8 +123,12 @@ Samples AmbientCafe(Noise& n) {
   Add(s, {.wave = Wave::Noise, .length = kLength + kFade, .gain = 0.35f, .attack = 0.f,
           .tremoloHz = 0.55f, .tremoloDepth = 0.6f, .lowpass = 900.f, .highpass = 250.f}, n);
   // Cups and spoons now and then.
-  for (float at = n.Between(0.3f, 0.9f); at < kLength - 0.3f; at += n.Between(0.6f, 1.8f))
-    Bell(s, n, at, n.Between(2200.f, 3600.f), 0.2f, n.Between(0.05f, 0.1f));
+  // The draws in a fixed order (the arguments of one call have none): gain, then pitch.
+  for (float at = n.Between(0.3f, 0.9f); at < kLength - 0.3f; at += n.Between(0.6f, 1.8f)) {
+    const float gain = n.Between(0.05f, 0.1f);
+    const float pitch = n.Between(2200.f, 3600.f);
+    Bell(s, n, at, pitch, 0.2f, gain);
+  }
   CrossfadeLoop(s, kFade);
   return s;
 }

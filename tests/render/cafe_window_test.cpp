@@ -5,6 +5,8 @@
 // another display (density), and put in full screen with F11 and back, and the game goes on.
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -129,7 +131,7 @@ class CafeWindowTest : public RealCafeTest {
   }
 
   std::optional<Picture> Shot(const std::string& name) {
-    const fs::path file = fs::path(::testing::TempDir()) / ("cafe_window_" + name + ".png");
+    const fs::path file = fs::path(::testing::TempDir()) / ("cafe_window_" + std::to_string(::getpid()) + "_" + name + ".png");
     std::string error;
     EXPECT_TRUE(window.SaveScreenshot(file, error)) << error;
     std::optional<Picture> picture = Picture::Load(file);

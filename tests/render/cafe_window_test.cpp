@@ -203,7 +203,7 @@ TEST_F(CafeWindowTest, EveryShapeOfTheRunningWindowShowsTheWholeCafe) {
     int width, height;
   };
   const Shape shapes[] = {{"8:3", 1600, 600}, {"4:3", 1024, 768}, {"16:9", 1280, 720},
-                          {"21:9", 1680, 720}, {"near-square, as the issue's 1100x800", 1100, 800},
+                          {"21:9", 1680, 720}, {"near-square, 1100x800", 1100, 800},
                           {"near-square", 1000, 960}};
   for (const Shape& shape : shapes) {
     SCOPED_TRACE(shape.what);

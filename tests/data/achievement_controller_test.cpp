@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -74,6 +75,20 @@ TEST_F(AchievementControllerTest, RegisterCountsOnThePumpsNextStep) {
   EXPECT_EQ(served->_counter, 3);
   EXPECT_TRUE(served->AchiveDo());
   EXPECT_TRUE(AchievementController::PlayerHaveAchievemet());
+}
+
+// Café 0 counts no achievement for food cooked on the griddle: every cooked sausage registers
+// FoodGriddleGood all the same (the food does not know the café's list). That is no fault, so it
+// is a message for the log file, never a warning on the terminal.
+TEST_F(AchievementControllerTest, AnEventTheCafeDoesNotCountIsAMessageAndCountsNothing) {
+  Configure({Achievement(EventAchievementType::ClientServed, {3})});
+  auto* controller = MakeController();
+  controller->Register(EventAchievementType::FoodGriddleGood);
+  Step();
+  EXPECT_EQ(log.Texts(engine::LogLevel::Message),
+            std::vector<std::string>{"EventAchievement: Not contained key [FoodGriddleGood]"});
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty());
+  EXPECT_EQ(RecordOf(EventAchievementType::ClientServed)->_counter, 0);
 }
 
 TEST_F(AchievementControllerTest, SetUpMatchesRecordsWithTheConfiguration) {

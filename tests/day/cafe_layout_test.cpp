@@ -189,7 +189,7 @@ TEST_P(CafeLayoutTest, EveryWindowShapeShowsTheWholeCafeAndNothingUnderTheTopBar
   }
 }
 
-// The case: a running window goes from 1600x600 to 1100x800; the next frame is laid out
+// A running window goes from 1600x600 to 1100x800 (as a player found it cropped); the next frame is laid out
 // anew, the bars with it.
 TEST_P(CafeLayoutTest, AResizedWindowIsLaidOutAgainInTheNextFrame) {
   ASSERT_NO_FATAL_FAILURE(SeatEveryone());

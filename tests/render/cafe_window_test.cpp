@@ -5,6 +5,8 @@
 // another display (density), and put in full screen with F11 and back, and the game goes on.
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -129,7 +131,7 @@ class CafeWindowTest : public RealCafeTest {
   }
 
   std::optional<Picture> Shot(const std::string& name) {
-    const fs::path file = fs::path(::testing::TempDir()) / ("cafe_window_" + name + ".png");
+    const fs::path file = fs::path(::testing::TempDir()) / ("cafe_window_" + std::to_string(::getpid()) + "_" + name + ".png");
     std::string error;
     EXPECT_TRUE(window.SaveScreenshot(file, error)) << error;
     std::optional<Picture> picture = Picture::Load(file);
@@ -201,7 +203,7 @@ TEST_F(CafeWindowTest, EveryShapeOfTheRunningWindowShowsTheWholeCafe) {
     int width, height;
   };
   const Shape shapes[] = {{"8:3", 1600, 600}, {"4:3", 1024, 768}, {"16:9", 1280, 720},
-                          {"21:9", 1680, 720}, {"near-square, as the issue's 1100x800", 1100, 800},
+                          {"21:9", 1680, 720}, {"near-square, 1100x800", 1100, 800},
                           {"near-square", 1000, 960}};
   for (const Shape& shape : shapes) {
     SCOPED_TRACE(shape.what);

@@ -3,6 +3,8 @@
 // check takes the median colour of a small box of the 1280 x 720 screenshot.
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -61,8 +63,9 @@ std::vector<std::string> ErrorLines(const std::string& log) {
 class RealScenesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) /
-           ("cafe_real_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // The process in the name: other checkouts' tests may run at the same time.
+    dir_ = fs::path(::testing::TempDir()) / ("cafe_real_" + std::to_string(::getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

@@ -2,6 +2,8 @@
 // touch events, where commands land on the screen, picture sizes and picture files.
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -174,7 +176,7 @@ TEST(RasterSizeTest, SvgPicturesFollowTheScreensDensity) {
 class SpriteFilesTest : public HeadlessTest {};
 
 TEST_F(SpriteFilesTest, AManifestFileIsBesideTheManifestOrInTheTwemojiFolder) {
-  const fs::path root = fs::path(::testing::TempDir()) / "cafe_sprite_files";
+  const fs::path root = fs::path(::testing::TempDir()) / ("cafe_sprite_files_" + std::to_string(::getpid()));
   fs::create_directories(root / "sprites");
   std::ofstream(root / "sprites" / "manifest.json") << R"({
     "counter": {"file": "svg/counter.svg", "w": 10, "h": 10},

@@ -2,6 +2,8 @@
 // on a surface, so no window is needed): pictures, density, placeholders, rects and text.
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -37,7 +39,7 @@ class PresenterTest : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     ASSERT_EQ(TTF_Init(), 0);
-    root_ = fs::path(::testing::TempDir()) / "cafe_presenter";
+    root_ = fs::path(::testing::TempDir()) / ("cafe_presenter_" + std::to_string(::getpid()));
     fs::remove_all(root_);
     fs::create_directories(root_ / "sprites");
     // A 2 x 1 picture: red on the left, blue on the right.

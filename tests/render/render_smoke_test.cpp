@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,8 +33,9 @@ const Rgba kSaucer{204, 214, 221};   // Twemoji's coffee cup
 class SmokeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) / ("cafe_render_" + std::string(::testing::UnitTest::GetInstance()
-                                                                             ->current_test_info()->name()));
+    // The process in the name: other checkouts' tests may run at the same time.
+    dir_ = fs::path(::testing::TempDir()) / ("cafe_render_" + std::to_string(::getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

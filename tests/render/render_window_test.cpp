@@ -2,6 +2,8 @@
 // the pointer, focus, pause and quitting; frames drawn and kept for the screenshot.
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "picture.h"
@@ -151,7 +153,7 @@ TEST_F(WindowTest, EveryFrameIsDrawnAndTheLastOneSaved) {
   ASSERT_NO_FATAL_FAILURE(Open());
   engine::GameObject* eye = engine::GameObject::Create("Main Camera");
   eye->AddComponent<engine::Camera>()->backgroundColor = {1.f, 0.5f, 0.f, 1.f};
-  const fs::path shot = fs::path(::testing::TempDir()) / "cafe_window_test.png";
+  const fs::path shot = fs::path(::testing::TempDir()) / ("cafe_window_test_" + std::to_string(::getpid()) + ".png");
   std::string error;
   Frame();
   ASSERT_TRUE(window_.SaveScreenshot(shot, error)) << error;
@@ -168,7 +170,7 @@ TEST_F(WindowTest, WithoutKeptFramesThereIsNoScreenshot) {
   ASSERT_NO_FATAL_FAILURE(Open());
   Frame();
   std::string error;
-  EXPECT_FALSE(window_.SaveScreenshot(fs::path(::testing::TempDir()) / "never.png", error));
+  EXPECT_FALSE(window_.SaveScreenshot(fs::path(::testing::TempDir()) / ("never_" + std::to_string(::getpid()) + ".png"), error));
   EXPECT_EQ(error, "the window was opened without keepFrames");
 }
 

@@ -174,7 +174,7 @@ def counter(name, x, icon):
         {"name":"Icon","components":[rt((-80,0),(56,56)), img(icon)]},
         {"name":"Value","components":[rt((20,2),(150,50))]+text("0",32,(1,1,1,1),3)}]}
 
-menu={"name":"Menu","components":[{"type":"Canvas","sortingOrder":10},{"type":"CanvasScaler","referenceResolution":[1280,720],"matchWidthOrHeight":1},
+menu={"name":"Menu","components":[{"type":"Canvas","sortingOrder":10},{"type":"CanvasScaler","referenceResolution":[1280,720],"screenMatchMode":1},
     {"type":"MainUI","_switcher":"/Curtain/Drapes","_bonusWindows":"/Windows/Bonus Window","_locationsContainer":"/Menu/Carousel/Content",
      "_mainTeam":"ambient_cafe","_scrollMenu":"/Menu/Panel"}],
   "children":[
@@ -195,7 +195,7 @@ menu={"name":"Menu","components":[{"type":"Canvas","sortingOrder":10},{"type":"C
      "children":[info, price,
         button("Gift",(-100,100),(100,104),"button_gift",[call("/Windows/Bonus Window","Bonus","Show",0)],amin=(1,0),label="DailyBonus")]},
   ]}
-windows={"name":"Windows","components":[{"type":"Canvas","sortingOrder":110},{"type":"CanvasScaler","referenceResolution":[1280,720],"matchWidthOrHeight":1}],
+windows={"name":"Windows","components":[{"type":"Canvas","sortingOrder":110},{"type":"CanvasScaler","referenceResolution":[1280,720],"screenMatchMode":1}],
   "children":[bonus,coming,settings,reset,quit_window]}
 
 shadow={"name":"Shadow","components":[{"type":"Canvas","sortingOrder":105},{"type":"CanvasScaler","referenceResolution":[1280,720],"matchWidthOrHeight":0},
@@ -205,7 +205,7 @@ shadow={"name":"Shadow","components":[{"type":"Canvas","sortingOrder":105},{"typ
 scene={"objects":[
   {"name":"Main Camera","tag":"MainCamera","position":[0,0,-10],
    "components":[{"type":"Camera","orthographicSize":3.6,"backgroundColor":[0.53,0.79,0.98,1]}]},
-  {"name":"Street","scale":[1.15,1.15,1],"components":[{"type":"SpriteRenderer","sprite":"menu_background","sortingLayerName":"Background"}]},
+  {"name":"Street","scale":[1.35,1.35,1],"components":[{"type":"SpriteRenderer","sprite":"menu_background","sortingLayerName":"Background"}]},
   menu, shadow, windows, {"prefab":"Curtain"},
   {"name":"Escape","components":[{"type":"EscapeKey","_quitWindow":"/Windows/Quit Window"}]}]}
 text = json.dumps(scene, ensure_ascii=False, indent=1) + "\n"

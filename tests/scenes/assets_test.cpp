@@ -11,6 +11,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
 #include "platform/headless/Headless.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/GlobalController.h"
 #include "scenes/SceneSwitcher.h"
 #include "support/HeadlessFixture.h"
@@ -26,6 +27,21 @@ class GameScenesTest : public HeadlessTest {
     engine::Resources::SetRoot(CAFE_ASSETS_DIR);
     engine::Engine::AddBeforeSceneLoadHook([] { Game::Init(); });
     engine::Engine::AddBeforeSceneLoadHook([] { Core::NotifierEvents::Init(); });
+  }
+  // The middle of a widget on the screen, wherever the window's shape puts it.
+  static engine::Vec2 MiddleOf(const std::string& path) {
+    const engine::GameObject* object = engine::GameObject::Find(path);
+    EXPECT_NE(object, nullptr) << path;
+    if (object == nullptr) return {};
+    const engine::ScreenRect r = object->GetComponent<engine::RectTransform>()->screenRect();
+    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+  }
+  void TapWidgetAt(const std::string& path) {
+    const engine::Vec2 at = MiddleOf(path);
+    engine::headless::Pointer::Press(at.x, at.y);
+    Step();
+    engine::headless::Pointer::Release();
+    Step();
   }
   // The first visit of a day offers the daily gift over the whole menu: its Collect button sits
   // below the window's middle; the window closes a second after it.
@@ -93,11 +109,10 @@ TEST_F(GameScenesTest, ANarrowScreenPlaysTheCafesPlainScene) {
   engine::Engine::Boot("Start");
   StepSeconds(1.f);
   StepSeconds(2.5f);
-  engine::headless::Pointer::Press(480.f, 555.f);  // the daily gift's Collect
-  Step();
-  engine::headless::Pointer::Release();
+  TapWidgetAt("Windows/Bonus Window/ViewMark/Take");  // the daily gift's Collect
   StepSeconds(1.5f);
-  engine::headless::Pointer::Press(480.f, 628.f);
+  const engine::Vec2 play = MiddleOf("Menu/State Buttons/Play");
+  engine::headless::Pointer::Press(play.x, play.y);
   Step();
   engine::headless::Pointer::Release();
   StepSeconds(1.5f);

@@ -9,6 +9,7 @@
 
 #include "app/bot/BotRun.h"
 #include "app/bot/DayReport.h"
+#include "app/bot/HandTiming.h"
 #include "app/lib/CommandLine.h"
 #include "app/lib/Startup.h"
 #include "data/Game.h"
@@ -93,13 +94,15 @@ TEST_F(BotTest, ANewPlayerFollowsTheHandThroughTheFirstDayAndEveryLesson) {
   EXPECT_TRUE(taught.TutorialFoodTypeExist(FoodType::Dessert));
 }
 
-TEST_F(BotTest, AWeakPlayerServesFewerAndLosesMore) {
-  const auto strong = Play(1, 4, 1.f);
-  const auto weak = Play(1, 4, 0.f);
-  EXPECT_EQ(Lost(strong), 0);
-  EXPECT_GT(Lost(weak), Lost(strong));
-  EXPECT_LT(Served(weak), Served(strong));
-  EXPECT_LT(weak.back().level, strong.back().level);
+// A crowded day (customers close together, two-dish orders, the cheese new): a first-time
+// player's slow hand and its mistakes cost customers a practised player keeps.
+TEST_F(BotTest, ANoviceLosesCustomersOnACrowdedDayWhereAnExpertLosesNone) {
+  const auto expert = Play(8, 2, 1.f);
+  const auto novice = Play(8, 2, 0.f);
+  EXPECT_EQ(Lost(expert), 0);
+  EXPECT_GT(Lost(novice), 0);
+  EXPECT_LT(Served(novice), Served(expert));
+  EXPECT_LT(novice.back().level, expert.back().level);
 }
 
 // From the middle levels the special visitors come: a careful player deals with each one (feeds
@@ -172,6 +175,47 @@ TEST_F(BotTest, ACafeTheGameLacksIsRefusedBeforeAnyDay) {
   EXPECT_EQ(result.daysPlayed, 0);
   EXPECT_EQ(days, 0);
   EXPECT_EQ(Game::IndexLastRestaurant(), 0) << "the saved choice of café is kept";
+}
+
+// --- the hand's timing --------------------------------------------------------------------------
+
+// A gesture: the reaction, the hand onto the thing (from `distance` away) and the carry to a drop
+// as far again; targets 80 px wide.
+int GestureFrames(const bot::HandTiming& hand, float distance) {
+  return hand.ReactionFrames() + 2 * hand.MoveFrames(distance, 80.f);
+}
+
+TEST(HandTiming, ANoviceIsSlowerThanAnExpertAndBothSlowDownWithTheDistance) {
+  const bot::HandTiming novice(0.f), middle(0.5f), expert(1.f);
+  EXPECT_EQ(expert.ReactionFrames(), 4);
+  EXPECT_EQ(novice.ReactionFrames(), 54) << "0.9 s";
+  struct Case {
+    float distance;      // pixels
+    float expertMove;    // seconds: 0.1 + 0.15 * log2(distance / 80 + 1)
+  };
+  const Case cases[] = {{0.f, 0.1f}, {80.f, 0.25f}, {240.f, 0.4f}, {560.f, 0.55f}, {1200.f, 0.1f + 0.15f * 4.f}};
+  int previousNovice = 0, previousExpert = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.distance);
+    EXPECT_NEAR(expert.MoveSeconds(c.distance, 80.f), c.expertMove, 1e-5);
+    EXPECT_NEAR(novice.MoveSeconds(c.distance, 80.f), 2.f * c.expertMove, 1e-5);
+    const int noviceFrames = GestureFrames(novice, c.distance);
+    const int expertFrames = GestureFrames(expert, c.distance);
+    EXPECT_GT(noviceFrames, GestureFrames(middle, c.distance));
+    EXPECT_GT(GestureFrames(middle, c.distance), expertFrames);
+    EXPECT_GT(noviceFrames, previousNovice) << "farther takes longer";
+    EXPECT_GT(expertFrames, previousExpert) << "farther takes longer";
+    previousNovice = noviceFrames;
+    previousExpert = expertFrames;
+  }
+}
+
+TEST(HandTiming, ASmallTargetTakesLongerThanAWideOneAndNoMoveIsInstant) {
+  const bot::HandTiming hand(1.f);
+  EXPECT_GT(hand.MoveSeconds(400.f, 20.f), hand.MoveSeconds(400.f, 200.f));
+  EXPECT_FLOAT_EQ(hand.MoveSeconds(400.f, 0.f), hand.MoveSeconds(400.f, bot::HandTiming::kSmallestWidth))
+      << "a target without a width is the smallest";
+  EXPECT_EQ(hand.MoveFrames(0.f, 80.f), 6) << "a tap where the hand is still takes a's 0.1 s";
 }
 
 TEST(BotReport, NegativeExponentAndLargeTipsKeepTheirValues) {

@@ -1,5 +1,8 @@
 #include "app/bot/Aim.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
 
@@ -19,6 +22,21 @@ engine::Vec2 ToScreen(engine::Vec2 world) {
   if (!camera) return world;
   const engine::Vec3 at = camera->WorldToScreenPoint({world.x, world.y, 0.f});
   return {at.x, at.y};
+}
+
+float PressWidth(const engine::GameObject& object) {
+  const auto* box = object.GetComponent<engine::BoxCollider2D>();
+  if (!box) return 0.f;
+  const engine::Vec3 scale = object.lossyScale();
+  return std::min(std::abs(box->size.x * scale.x), std::abs(box->size.y * scale.y));
+}
+
+float DropWidth(const PlaceForDraggable& place) { return std::min(place._place.width, place._place.height); }
+
+float ScreenLength(engine::Vec2 world, float length) {
+  const engine::Vec2 a = ToScreen(world);
+  const engine::Vec2 b = ToScreen({world.x + length, world.y});
+  return std::hypot(b.x - a.x, b.y - a.y);
 }
 
 }  // namespace bot

@@ -13,4 +13,11 @@ engine::Vec2 DropPoint(const PlaceForDraggable& place);
 // A world point in screen coordinates of the main camera.
 engine::Vec2 ToScreen(engine::Vec2 world);
 
+// How wide a target is for the hand (HandTiming), in world units: the smaller side of the
+// collider pressed (0 when it has none), of the drop zone.
+float PressWidth(const engine::GameObject& object);
+float DropWidth(const PlaceForDraggable& place);
+// A length in world units at a world point, in screen pixels of the main camera.
+float ScreenLength(engine::Vec2 world, float length);
+
 }  // namespace bot

@@ -26,15 +26,15 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
+#include "platform/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 
 namespace bot {
 namespace {
 
-constexpr int kDragMoves = 4;
-constexpr int kFastestReaction = 4;
-constexpr int kSlowestReaction = 180;
+// The special visitors' gestures come as points; their targets are about this wide (world units).
+constexpr float kVisitorWidth = 1.f;
 constexpr float kMostMistakes = 0.5f;
 constexpr int kLateLiftFrames = 90;
 constexpr int kIdleFrames = 2;
@@ -69,6 +69,11 @@ T* First(const std::vector<engine::Ref<T>>& all) {
 bool StartsWith(const Ingredients& whole, const Ingredients& part) {
   return part.size() <= whole.size() && std::equal(part.begin(), part.end(), whole.begin());
 }
+
+float Distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+Spot Pressed(const engine::GameObject& object) { return {PressPoint(object), PressWidth(object)}; }
+Spot Dropped(const PlaceForDraggable& place) { return {DropPoint(place), DropWidth(place)}; }
 
 bool Cooked(const Food& food, StateCookable state) {
   const auto* cookable = dynamic_cast<const ICookable*>(&food);
@@ -131,7 +136,8 @@ struct KitchenBot::Seen {
 
 KitchenBot::KitchenBot(float skill)
     : _skill(std::clamp(skill, 0.f, 1.f)),
-      _reactionFrames(static_cast<int>(std::lround(kSlowestReaction + (kFastestReaction - kSlowestReaction) * _skill))),
+      _hand(_skill),
+      _pointer{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f},
       _seen(std::make_unique<Seen>()) {}
 
 KitchenBot::~KitchenBot() = default;
@@ -147,7 +153,7 @@ void KitchenBot::Tick() {
     const PointerFrame frame = _gesture.front();
     _gesture.pop_front();
     engine::Input::SetPointer(frame.screen, frame.pressed, frame.pressed ? 1 : 0);
-    if (_gesture.empty()) _wait = _reactionFrames;
+    if (_gesture.empty()) _wait = _hand.ReactionFrames();
     return;
   }
   if (_wait > 0) {
@@ -168,10 +174,10 @@ bool KitchenBot::DealWithVisitors() {
   if (!gesture) return false;
   switch (gesture->kind) {
     case VisitorBot::Gesture::Kind::Tap:
-      Tap(gesture->from);
+      Tap({gesture->from, kVisitorWidth});
       break;
     case VisitorBot::Gesture::Kind::Drag:
-      Drag(gesture->from, gesture->to);
+      Drag({gesture->from, kVisitorWidth}, {gesture->to, kVisitorWidth});
       break;
     case VisitorBot::Gesture::Kind::LookAway:
       _wait = gesture->frames;
@@ -193,7 +199,7 @@ bool KitchenBot::TapWindowButton() {
       if (results->_playButton && results->_playButton->activeInHierarchy()) {
         if (auto* rect = results->_playButton->GetComponent<engine::RectTransform>()) {
           const engine::ScreenRect r = rect->screenRect();
-          TapScreen({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+          TapScreen({r.x + r.width * 0.5f, r.y + r.height * 0.5f}, std::min(r.width, r.height));
           return true;
         }
       }
@@ -206,7 +212,7 @@ bool KitchenBot::TapWindowButton() {
       if (!InPlay(button) || !button->interactable) continue;
       if (auto* rect = button->gameObject()->GetComponent<engine::RectTransform>()) {
         const engine::ScreenRect r = rect->screenRect();
-        TapScreen({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+        TapScreen({r.x + r.width * 0.5f, r.y + r.height * 0.5f}, std::min(r.width, r.height));
         return true;
       }
     }
@@ -218,7 +224,7 @@ bool KitchenBot::ThrowBurnt() {
   if (!InPlay(bin)) return false;
   for (Griddle* unit : Live(_seen->griddles))
     if (unit->_food && Cooked(*unit->_food, StateCookable::Burnt)) {
-      Drag(PressPoint(*unit->_food->gameObject()), DropPoint(*bin));
+      Drag(Pressed(*unit->_food->gameObject()), Dropped(*bin));
       return true;
     }
   return false;
@@ -227,7 +233,7 @@ bool KitchenBot::ThrowBurnt() {
 bool KitchenBot::TakePayment() {
   for (Hero* hero : Live(_seen->heroes))
     if (hero->_state == Hero::HeroState::Pay) {
-      Tap(hero->gameObject()->position().xy());
+      Tap({hero->gameObject()->position().xy(), PressWidth(*hero->gameObject())});
       return true;
     }
   return false;
@@ -236,7 +242,7 @@ bool KitchenBot::TakePayment() {
 bool KitchenBot::WorkOnOrders() {
   Claims claimed;
   for (Hero* hero : _seen->WaitingHeroes()) {
-    const engine::Vec2 customer = DropPoint(*hero);
+    const Spot customer = Dropped(*hero);
     for (const engine::Ref<Food>& dish : hero->Order()) {
       if (!dish) continue;
       const Ingredients wanted = dish->Ingredients();
@@ -255,22 +261,22 @@ bool KitchenBot::WorkOnOrders() {
 
 // A dessert case gives one out while it has stock; an empty one is refilled when the coins are
 // there, and while it refills the bot works on the other dishes.
-bool KitchenBot::ServeFromCase(Container& crate, engine::Vec2 customer) {
+bool KitchenBot::ServeFromCase(Container& crate, Spot customer) {
   if (auto* stock = dynamic_cast<RechargeableContainer*>(&crate)) {
     if (stock->_state == RechargeableContainer::State::Reload) return false;
     if (stock->_state == RechargeableContainer::State::Broke) {
       if (Game::Player().Money.Coins < static_cast<uint32_t>(stock->_currentLevel.Cost)) return false;
-      Tap(PressPoint(*crate.gameObject()));
+      Tap(Pressed(*crate.gameObject()));
       return true;
     }
   }
-  Drag(PressPoint(*crate.gameObject()), customer);
+  Drag(Pressed(*crate.gameObject()), customer);
   return true;
 }
 
 // A base with fillings: served from the plate that holds it, or the next step on the plate it
 // is being built on (or on a free plate).
-bool KitchenBot::WorkOnFilledDish(const Ingredients& wanted, engine::Vec2 customer, Claims& claimed) {
+bool KitchenBot::WorkOnFilledDish(const Ingredients& wanted, Spot customer, Claims& claimed) {
   const auto unclaimed = [&](const void* thing) { return !claimed.contains(thing); };
   // A plate that holds it, or the plate it is being built on.
   Plate* building = nullptr;
@@ -278,7 +284,7 @@ bool KitchenBot::WorkOnFilledDish(const Ingredients& wanted, engine::Vec2 custom
     if (plate->_state != Plate::State::Busy || !plate->_food || !unclaimed(plate)) continue;
     const Ingredients made = plate->_food->Ingredients();
     if (made == wanted) {
-      Drag(PressPoint(*plate->_food->gameObject()), customer);
+      Drag(Pressed(*plate->_food->gameObject()), customer);
       return true;
     }
     if (!building && StartsWith(wanted, made)) building = plate;
@@ -287,7 +293,7 @@ bool KitchenBot::WorkOnFilledDish(const Ingredients& wanted, engine::Vec2 custom
     for (Plate* plate : Live(_seen->plates))
       if (plate->_state == Plate::State::Free && unclaimed(plate))
         if (Container* crate = _seen->CrateOf(wanted[0])) {
-          Drag(PressPoint(*crate->gameObject()), DropPoint(*plate));
+          Drag(Pressed(*crate->gameObject()), Dropped(*plate));
           return true;
         }
     return false;
@@ -309,13 +315,13 @@ bool KitchenBot::WorkOnFilledDish(const Ingredients& wanted, engine::Vec2 custom
         _wait = kLateLiftFrames;
         return true;
       }
-      Drag(PressPoint(*cooking->_food->gameObject()), DropPoint(*building));
+      Drag(Pressed(*cooking->_food->gameObject()), Dropped(*building));
       return true;
     }
     for (Griddle* unit : Live(_seen->griddles))
       if (unit->_state == Griddle::State::Free && !unit->_food && unclaimed(unit))
         if (Container* crate = _seen->CrateOf(next)) {
-          Drag(PressPoint(*crate->gameObject()), DropPoint(*unit));
+          Drag(Pressed(*crate->gameObject()), Dropped(*unit));
           return true;
         }
     return false;
@@ -331,24 +337,24 @@ bool KitchenBot::WorkOnFilledDish(const Ingredients& wanted, engine::Vec2 custom
       crate = others[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(others.size())))];
   }
   if (crate) {
-    Drag(PressPoint(*crate->gameObject()), DropPoint(*building));
+    Drag(Pressed(*crate->gameObject()), Dropped(*building));
     return true;
   }
   return false;
 }
 
 // Coffee from a machine, a mixed drink from a cup holder; else a tap to make one.
-bool KitchenBot::WorkOnDrink(const Ingredients& wanted, engine::Vec2 customer, Claims& claimed) {
+bool KitchenBot::WorkOnDrink(const Ingredients& wanted, Spot customer, Claims& claimed) {
   const auto unclaimed = [&](const void* thing) { return !claimed.contains(thing); };
   for (CoffeeMachine* machine : Live(_seen->coffeeMachines))
     if (machine->_coffee && machine->_state == CoffeeMachine::State::Full && unclaimed(machine) &&
         machine->_coffee->Ingredients() == wanted) {
-      Drag(PressPoint(*machine->_coffee->gameObject()), customer);
+      Drag(Pressed(*machine->_coffee->gameObject()), customer);
       return true;
     }
   for (CupPlate* holder : Live(_seen->cupHolders))
     if (holder->_cup && unclaimed(holder) && holder->_cup->Ingredients() == wanted) {
-      Drag(PressPoint(*holder->_cup->gameObject()), customer);
+      Drag(Pressed(*holder->_cup->gameObject()), customer);
       return true;
     }
   // A drink being made for this dish is on its way.
@@ -365,12 +371,12 @@ bool KitchenBot::WorkOnDrink(const Ingredients& wanted, engine::Vec2 customer, C
   if (wanted[0] == Ingredient::Coffee) {
     for (CoffeeMachine* machine : Live(_seen->coffeeMachines))
       if (machine->Interactive && machine->_state == CoffeeMachine::State::Free) {
-        Tap(PressPoint(*machine->gameObject()));
+        Tap(Pressed(*machine->gameObject()));
         return true;
       }
   } else if (Mixer* mixer = First(_seen->mixers); InPlay(mixer) && mixer->Interactive &&
                                                               mixer->_state == Mixer::State::Free) {
-    Tap(PressPoint(*mixer->gameObject()));
+    Tap(Pressed(*mixer->gameObject()));
     return true;
   }
   return false;
@@ -391,29 +397,44 @@ bool KitchenBot::ClearStrayPlates() {
     const bool wanted = std::any_of(orders.begin(), orders.end(),
                                     [&](const Ingredients& order) { return StartsWith(order, made); });
     if (!wanted) {
-      Drag(PressPoint(*plate->_food->gameObject()), DropPoint(*bin));
+      Drag(Pressed(*plate->_food->gameObject()), Dropped(*bin));
       return true;
     }
   }
   return false;
 }
 
-void KitchenBot::Tap(engine::Vec2 world) { TapScreen(ToScreen(world)); }
+void KitchenBot::Tap(Spot target) { TapScreen(ToScreen(target.at), ScreenLength(target.at, target.width)); }
 
-void KitchenBot::TapScreen(engine::Vec2 screen) {
+// The hand moves onto the target (the pointer stays up where it was), presses and lets go.
+void KitchenBot::TapScreen(engine::Vec2 screen, float width) {
+  Approach(screen, width);
   _gesture.push_back({screen, true});
   _gesture.push_back({screen, false});
   ++_gestures;
 }
 
-void KitchenBot::Drag(engine::Vec2 from, engine::Vec2 to) {
-  _gesture.push_back({ToScreen(from), true});
-  for (int i = 1; i <= kDragMoves; ++i) {
-    const float f = static_cast<float>(i) / kDragMoves;
-    _gesture.push_back({ToScreen({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f}), true});
+// Onto the thing to carry, then with it pressed along a straight line to the drop, at the pace
+// of the hand.
+void KitchenBot::Drag(Spot from, Spot to) {
+  const engine::Vec2 start = ToScreen(from.at);
+  const engine::Vec2 end = ToScreen(to.at);
+  Approach(start, ScreenLength(from.at, from.width));
+  _gesture.push_back({start, true});
+  const int moves = _hand.MoveFrames(Distance(start, end), ScreenLength(to.at, to.width));
+  for (int i = 1; i <= moves; ++i) {
+    const float f = static_cast<float>(i) / moves;
+    _gesture.push_back({{start.x + (end.x - start.x) * f, start.y + (end.y - start.y) * f}, true});
   }
-  _gesture.push_back({ToScreen(to), false});
+  _gesture.push_back({end, false});
+  _pointer = end;
   ++_gestures;
+}
+
+void KitchenBot::Approach(engine::Vec2 screen, float width) {
+  const int frames = _hand.MoveFrames(Distance(_pointer, screen), width);
+  for (int i = 0; i < frames; ++i) _gesture.push_back({_pointer, false});
+  _pointer = screen;
 }
 
 }  // namespace bot

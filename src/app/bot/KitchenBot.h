@@ -5,7 +5,11 @@
 // customers' orders, what lies on the plates and the griddle, the machines, the open window) and
 // plays one gesture at a time: a tap (press, release) or a drag (press, a few moves, release),
 // one pointer position per frame through engine::Input::SetPointer, in screen coordinates of
-// the main camera. Between two gestures it waits for its reaction time.
+// the main camera. Its hand moves at a person's pace (HandTiming): after each gesture it waits
+// for its reaction time, then its hand travels from where the last gesture ended to the target
+// (the pointer up, where it was) and presses it; a drag then carries the thing to its drop at
+// the same pace. The time of each movement follows Fitts' law: the farther and the smaller the
+// target, the longer.
 //
 // On a lesson day the lesson's hand leads (LessonFollower) until the lesson ends.
 //
@@ -16,22 +20,31 @@
 // the order shown, a tap on the coffee machine or the mixer, a dessert straight from its case, refilling an empty case when the coins are there);
 // throws away plates that match no order.
 //
-// Skill (0 .. 1): the reaction time grows from 4 frames at 1 to 180 (3 s) at 0; mistakes (a wrong
-// filling, lifting the meat 1.5 s late) happen with chance 0.5 * (1 - skill) per step. The mistakes
-// draw from the shared generator, so a seeded run repeats.
+// Skill (0 .. 1): at 0 a first-time player, who reacts in 0.9 s and moves twice as slowly as a
+// practised hand; at 1 one who reacts in 4 frames (HandTiming has the numbers). Mistakes (a wrong
+// filling, lifting the meat 1.5 s late) happen with chance 0.5 * (1 - skill) per step. The
+// mistakes draw from the shared generator, so a seeded run repeats.
 #include <deque>
 #include <memory>
 #include <set>
 #include <vector>
 
+#include "app/bot/HandTiming.h"
 #include "app/bot/LessonFollower.h"
 #include "app/bot/VisitorBot.h"
 #include "data/FoodEnums.h"
 #include "platform/Vec.h"
 
 class Container;
+class PlaceForDraggable;
 
 namespace bot {
+
+// A target of the hand: a world point and how wide it is (world units).
+struct Spot {
+  engine::Vec2 at;
+  float width;
+};
 
 class KitchenBot {
  public:
@@ -61,20 +74,24 @@ class KitchenBot {
   using Claims = std::set<const void*>;  // stations already counted for a dish this look
 
   bool WorkOnOrders();
-  bool WorkOnFilledDish(const std::vector<Ingredient>& wanted, engine::Vec2 customer, Claims& claimed);
-  bool WorkOnDrink(const std::vector<Ingredient>& wanted, engine::Vec2 customer, Claims& claimed);
-  bool ServeFromCase(Container& crate, engine::Vec2 customer);
+  bool WorkOnFilledDish(const std::vector<Ingredient>& wanted, Spot customer, Claims& claimed);
+  bool WorkOnDrink(const std::vector<Ingredient>& wanted, Spot customer, Claims& claimed);
+  bool ServeFromCase(Container& crate, Spot customer);
   bool ClearStrayPlates();
 
-  void Tap(engine::Vec2 world);
-  void Drag(engine::Vec2 from, engine::Vec2 to);
-  void TapScreen(engine::Vec2 screen);
+  void Tap(Spot target);
+  void Drag(Spot from, Spot to);
+  // `width` in screen pixels.
+  void TapScreen(engine::Vec2 screen, float width);
+  // The hand's way to a screen point, the pointer up: frames of waiting.
+  void Approach(engine::Vec2 screen, float width);
   bool Mistake();
 
   struct Seen;
 
   float _skill;
-  int _reactionFrames;
+  HandTiming _hand;
+  engine::Vec2 _pointer;  // where the hand is, in screen pixels
   int _wait = 0;
   int _gestures = 0;
   std::deque<PointerFrame> _gesture;

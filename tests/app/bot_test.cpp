@@ -118,10 +118,13 @@ TEST_F(BotTest, EachDayIsOneJsonLineWithItsFields) {
   const auto parsed = nlohmann::ordered_json::parse(line);
   std::vector<std::string> keys;
   for (const auto& [key, value] : parsed.items()) keys.push_back(key);
-  // A fresh player's first menu visit offers the daily gift, which the bot collects.
+  // A fresh player's first menu visit offers the daily gift, which the bot collects; after the
+  // day its coins buy the cheapest upgrade on offer.
   EXPECT_THAT(keys, ::testing::ElementsAre("restaurant", "day", "level", "coins", "tips", "served",
-                                           "lost", "pow", "gift"));
+                                           "lost", "pow", "gift", "upgrades"));
   EXPECT_EQ(parsed["gift"], (nlohmann::ordered_json{{"coins", 50}, {"crystals", 0}}));
+  EXPECT_EQ(parsed["upgrades"],
+            nlohmann::ordered_json::parse(R"([{"item": "Bun", "level": 1, "coins": 100, "crystals": 0}])"));
   EXPECT_EQ(parsed["day"], days[0].day);
   EXPECT_EQ(parsed["level"], days[0].level);
   EXPECT_EQ(parsed["coins"], days[0].coins);
@@ -146,7 +149,15 @@ TEST_F(BotTest, ACafeTheGameLacksIsRefusedBeforeAnyDay) {
 }
 
 TEST(BotReport, NegativeExponentAndLargeTipsKeepTheirValues) {
-  bot::DayReport report{3, 12, 9, 1234, 4000000000u, 8, 2, -3};
+  bot::DayReport report;
+  report.restaurant = 3;
+  report.day = 12;
+  report.level = 9;
+  report.coins = 1234;
+  report.tips = 4000000000u;
+  report.served = 8;
+  report.lost = 2;
+  report.pow = -3;
   EXPECT_EQ(bot::ToJsonLine(report),
             R"({"restaurant":3,"day":12,"level":9,"coins":1234,"tips":4000000000,"served":8,"lost":2,"pow":-3})");
 }

@@ -51,9 +51,19 @@ BotResult PlayDays(const BotOptions& options, const std::function<void(const Day
     if (now == ::DayState::EndWindow && seen != ::DayState::EndWindow) {
       DayReport report = ReportEndedDay();
       report.gift = std::exchange(visit.gift, std::nullopt);
+      const bool more = result.daysPlayed + 1 < options.days;
+      BetweenDays after = PlayBetweenDays(restaurant, options.upgrades, more, options.dayTimeout);
+      report.upgrades = std::move(after.upgrades);
+      report.rewards = after.rewards;
+      report.banners = after.banners;
+      visit.gift = after.gift;
       onDay(report);
       ++result.daysPlayed;
       framesToday = 0;
+      if (!after.error.empty()) {
+        result.error = after.error;
+        return result;
+      }
     }
     seen = now;
     if (++framesToday > dayFrames) {
@@ -70,6 +80,7 @@ int RunBotProgram(const app::Options& options) {
   bot.days = options.botDays;
   bot.restaurant = options.botRestaurant;
   bot.skill = options.botSkill;
+  bot.upgrades = StrategyNamed(options.botUpgrades).value_or(UpgradeStrategy::Greedy);
   const BotResult result = PlayDays(bot, [](const DayReport& day) {
     std::printf("%s\n", ToJsonLine(day).c_str());
     std::fflush(stdout);

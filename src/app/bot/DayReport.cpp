@@ -20,6 +20,14 @@ std::string ToJsonLine(const DayReport& r) {
   line["lost"] = r.lost;
   line["pow"] = r.pow;
   if (r.gift) line["gift"] = {{"coins", r.gift->Coins}, {"crystals", r.gift->Crystals}};
+  if (!r.upgrades.empty()) {
+    nlohmann::ordered_json bought = nlohmann::ordered_json::array();
+    for (const UpgradeBought& u : r.upgrades)
+      bought.push_back({{"item", u.item}, {"level", u.level}, {"coins", u.price.Coins}, {"crystals", u.price.Crystals}});
+    line["upgrades"] = bought;
+  }
+  if (r.rewards.Coins > 0 || r.rewards.Crystals > 0 || r.banners > 0)
+    line["rewards"] = {{"coins", r.rewards.Coins}, {"crystals", r.rewards.Crystals}, {"banners", r.banners}};
   return line.dump();
 }
 

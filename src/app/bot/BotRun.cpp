@@ -1,6 +1,7 @@
 #include "app/bot/BotRun.h"
 
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 #include "app/bot/KitchenBot.h"
@@ -40,12 +41,12 @@ BotResult PlayDays(const BotOptions& options, const std::function<void(const Day
     return result;
   }
 
-  KitchenBot player(options.skill);
+  auto player = std::make_unique<KitchenBot>(options.skill);
   const int dayFrames = static_cast<int>(options.dayTimeout / engine::Time::kHeadlessStep);
   ::DayState seen = IngameProcessController::DayState();
   int framesToday = 0;
   while (result.daysPlayed < options.days) {
-    player.Tick();
+    player->Tick();
     engine::headless::Step();
     const ::DayState now = IngameProcessController::DayState();
     if (now == ::DayState::EndWindow && seen != ::DayState::EndWindow) {
@@ -53,6 +54,7 @@ BotResult PlayDays(const BotOptions& options, const std::function<void(const Day
       report.gift = std::exchange(visit.gift, std::nullopt);
       const bool more = result.daysPlayed + 1 < options.days;
       BetweenDays after = PlayBetweenDays(restaurant, options.upgrades, more, options.dayTimeout);
+      player = std::make_unique<KitchenBot>(options.skill);  // a gesture of the last day is dropped
       report.upgrades = std::move(after.upgrades);
       report.rewards = after.rewards;
       report.banners = after.banners;

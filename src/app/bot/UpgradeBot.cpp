@@ -13,6 +13,7 @@
 #include "menus/upgrades/UpgradeOffer.h"
 #include "menus/upgrades/UpgradeWindowController.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/SceneManager.h"
 #include "scenes/SceneSwitcher.h"
 
@@ -167,6 +168,11 @@ std::optional<UpgradeStrategy> StrategyNamed(std::string_view name) {
 
 BetweenDays PlayBetweenDays(int restaurant, UpgradeStrategy strategy, bool comeBack, float timeoutSeconds) {
   BetweenDays day;
+  // The day may have ended in the middle of a gesture: the finger comes off the screen first.
+  if (engine::Input::pointerPressed()) {
+    engine::Input::SetPointer(engine::Input::pointerPosition(), false, 0);
+    engine::headless::Step();
+  }
   EndDay* results = engine::FindObjectOfType<EndDay>(true);
   const auto shown = [results] {
     return results && results->View() && results->_playButton && FullyShown(*results->_playButton);

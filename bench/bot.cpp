@@ -14,6 +14,10 @@
 // --days 100` took 57.8 s (earlier figure of this program: 69.6 s, some 130 us a frame).
 // Later the same day, with café 0's lessons in its scenes (the bot follows the hand on lesson
 // days), Release, `taskset -c 3`: 3.69 s for the 100 days, 700 861 frames at 5.3 us each.
+// 2027-01-03, RelWithDebInfo, `taskset -c 11`, the same run for both: with the bot buying
+// upgrades (greedy) and collecting achievement rewards between days, 4.40 s, 736 184 frames at
+// 6.0 us (the café reaches level 60: the tuned upgrade chain asks more of it); the commit before
+// it, 3.63 to 3.75 s, 701 288 frames at 5.2 to 5.3 us.
 //
 // What changed: headless, nothing shows the frame, so the rendering step makes no draw commands
 // (RenderQueue::Collecting; the interface's layout and tints still run); type tests of components

@@ -79,11 +79,11 @@ void UpgradeWindowController::Show(float deley) {
   Window::Show(deley);
 }
 
-void UpgradeWindowController::OnMoneyChange() {
-  if (View()) RefreshView();
-}
+void UpgradeWindowController::OnMoneyChange() { RefreshView(); }
 
 void UpgradeWindowController::RefreshView() {
+  // A hidden window is filled when it is shown: its cells are made only for a player who opens it.
+  if (!View()) return;
   if (_warningLable) _warningLable->SetActive(false);
   RefreshViewList();
   RefreshViewUpgrade();

@@ -21,7 +21,8 @@
 //                  shown cell with a next level (first opening, another café in the menu) moves
 //                  to the first one that is (FindSelectItem).
 //   RefreshView()  the list (logging "Current Restourant = <index>" and "Upgrades List:\n" with
-//                  every key walked), then the detail.
+//                  every key walked), then the detail; nothing while the window is hidden (Show
+//                  fills it, so the cells are made only once a player opens the window).
 //   SetType(i)     selects cell i (a cell's button, while its item has a next level).
 //   Upgrade()      (the window's buy button) buys the next level of the selected item when it
 //                  has one and the balance pays its price (UpgradeOffer::Affordable): the price is
@@ -34,8 +35,7 @@
 //   FindSelectItem()  selects the first shown cell whose item has a next level (-1 when none).
 //
 // Money that changes while the window is shown (a purchase, a reward, anything calling
-// Game::AddMoney or RemoveMoney) refreshes it at the next step of the event pump; a hidden
-// window is refreshed when it is shown. In a café's scene, where it opens from the results of
+// Game::AddMoney or RemoveMoney) refreshes it at the next step of the event pump. In a café's scene, where it opens from the results of
 // the day (EndDay): showing it puts the results window away, closing it shows the results again,
 // and it refreshes whenever the results window is shown.
 #include <string>

@@ -24,7 +24,8 @@ namespace {
 class BotTest : public HeadlessTest {
  protected:
   // A fresh game at café 0's `level`, played by the bot for `days` days at `skill`.
-  std::vector<bot::DayReport> Play(int level, int days, float skill, std::uint32_t seed = 1) {
+  std::vector<bot::DayReport> Play(int level, int days, float skill, std::uint32_t seed = 1,
+                                   bot::UpgradeStrategy upgrades = bot::UpgradeStrategy::Greedy) {
     engine::Reset();
     engine::Resources::SetRoot(CAFE_ASSETS_DIR);
     engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
@@ -37,6 +38,7 @@ class BotTest : public HeadlessTest {
     options.days = days;
     options.skill = skill;
     options.restaurant = 0;
+    options.upgrades = upgrades;
     const bot::BotResult result =
         bot::PlayDays(options, [&](const bot::DayReport& day) { reports.push_back(day); });
     EXPECT_EQ(result.error, "");
@@ -134,6 +136,45 @@ TEST_F(BotTest, EachDayIsOneJsonLineWithItsFields) {
   EXPECT_EQ(parsed["pow"], days[0].pow);
 }
 
+TEST_F(BotTest, BetweenDaysTheGreedyBotBuysUpgradesAndBothCollectRewards) {
+  const auto greedy = Play(1, 8, 1.f);
+  const RestaurantData greedyCafe = Game::Player().Restaurants.at(0);
+  const auto none = Play(1, 8, 1.f, 1, bot::UpgradeStrategy::None);
+  const RestaurantData plainCafe = Game::Player().Restaurants.at(0);
+
+  int bought = 0;
+  for (const auto& day : greedy)
+    for (const auto& upgrade : day.upgrades) {
+      ++bought;
+      EXPECT_GE(greedyCafe.Levels.Get(upgrade.item, -1), upgrade.level) << upgrade.item;
+      EXPECT_GT(upgrade.price.Coins, 0u);
+    }
+  EXPECT_GE(bought, 2);
+  for (const auto& [key, level] : plainCafe.Levels) EXPECT_EQ(level, 0) << key;
+  for (const auto& day : none) EXPECT_TRUE(day.upgrades.empty());
+
+  const auto collected = [](const std::vector<bot::DayReport>& days) {
+    uint32_t crystals = 0;
+    for (const auto& day : days) crystals += day.rewards.Crystals;
+    return crystals;
+  };
+  EXPECT_GT(collected(greedy), 0u) << "three good days in a row pay a crystal";
+  EXPECT_EQ(collected(greedy), collected(none));
+  for (const AchievementDate& record : greedyCafe.Achievements) EXPECT_EQ(record._countDo, 0) << "nothing left waiting";
+}
+
+TEST(BotReport, WhatTheBotDidAfterTheDayFollowsTheDay) {
+  bot::DayReport report;
+  report.day = 4;
+  report.upgrades = {{"Bun", 2, {250, 0}}, {"Griddle", 1, {150, 1}}};
+  report.rewards = {100, 2};
+  report.banners = 1;
+  EXPECT_EQ(bot::ToJsonLine(report),
+            R"({"restaurant":0,"day":4,"level":0,"coins":0,"tips":0,"served":0,"lost":0,"pow":0,)"
+            R"("upgrades":[{"item":"Bun","level":2,"coins":250,"crystals":0},{"item":"Griddle","level":1,"coins":150,"crystals":1}],)"
+            R"("rewards":{"coins":100,"crystals":2,"banners":1}})");
+}
+
 TEST_F(BotTest, ACafeTheGameLacksIsRefusedBeforeAnyDay) {
   engine::Resources::SetRoot(CAFE_ASSETS_DIR);
   app::AddStartupHooks();
@@ -175,6 +216,10 @@ TEST(BotCommandLine, ReadsTheBotsOptions) {
   EXPECT_EQ(options.botDays, 100);
   EXPECT_EQ(options.botRestaurant, 2);
   EXPECT_FLOAT_EQ(options.botSkill, 0.25f);
+  EXPECT_EQ(options.botUpgrades, "greedy") << "the default";
+  ASSERT_TRUE(app::ParseCommandLine({"--headless", "--bot", "--upgrades", "none"}, options, error)) << error;
+  EXPECT_EQ(options.botUpgrades, "none");
+  EXPECT_EQ(bot::StrategyNamed(options.botUpgrades), bot::UpgradeStrategy::None);
 }
 
 struct BadBotLine {
@@ -191,6 +236,7 @@ TEST(BotCommandLine, RefusesBadOptionsWithAMessage) {
       {{"--headless", "--bot", "--skill", "nan"}, "--skill needs a number from 0 to 1, not \"nan\""},
       {{"--headless", "--bot", "--frames", "10"}, "--frames cannot go with --bot"},
       {{"--headless", "--bot", "--days"}, "--days needs a value"},
+      {{"--headless", "--bot", "--upgrades", "cheapest"}, "--upgrades needs none or greedy, not \"cheapest\""},
   };
   for (const BadBotLine& c : cases) {
     app::Options options;

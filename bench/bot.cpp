@@ -17,6 +17,10 @@
 // 2027-01-03, with the special visitors from level 15 on (the bot deals with them), RelWithDebInfo,
 // `taskset -c 0`, load 7 to 10: 3.56 s, 708 696 frames at 5.0 us each; the main branch's program
 // of the same hour, without them: 3.83 s and 3.94 s, 701 288 frames at 5.5 us.
+// 2027-01-03, RelWithDebInfo, `taskset -c 11`, the same run for both: with the bot buying
+// upgrades (greedy) and collecting achievement rewards between days, 4.40 s, 736 184 frames at
+// 6.0 us (the café reaches level 60: the tuned upgrade chain asks more of it); the commit before
+// it, 3.63 to 3.75 s, 701 288 frames at 5.2 to 5.3 us.
 //
 // What changed: headless, nothing shows the frame, so the rendering step makes no draw commands
 // (RenderQueue::Collecting; the interface's layout and tints still run); type tests of components

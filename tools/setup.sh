@@ -5,8 +5,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  # the scene script and the asset checks
-  python3
+  # the scene script and the asset checks; the balance chart (tools/balance_chart.py)
+  python3 python3-matplotlib
   nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # the window, pictures, text and sound; the game's fonts; a display for the render test

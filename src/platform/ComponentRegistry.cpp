@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
@@ -72,6 +73,10 @@ const StepInfo* ComponentType::FindStep(std::string_view stepName) const {
   for (const auto& step : steps)
     if (step->name() == stepName) return step.get();
   return nullptr;
+}
+
+bool ComponentType::IsA(std::string_view typeName) const {
+  return name == typeName || std::find(bases.begin(), bases.end(), typeName) != bases.end();
 }
 
 void ComponentRegistry::Add(std::string name, std::type_index type,
@@ -158,6 +163,8 @@ void AddBaseFields(ComponentType& type, const std::type_info& base) {
   const ComponentType* built = Built(it->second);
   for (const auto& field : built->fields) AddField(type, field);
   for (const auto& step : built->steps) AddStep(type, step);
+  type.bases.push_back(built->name);
+  type.bases.insert(type.bases.end(), built->bases.begin(), built->bases.end());
 }
 
 void AddStep(ComponentType& type, std::shared_ptr<const StepInfo> step) {

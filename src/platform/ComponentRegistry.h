@@ -22,7 +22,9 @@
 //
 // Steps are the methods a component offers to authored data (animation events call them by
 // name): `void Method()` or `void Method(A)` with A of a field kind (references excepted). The
-// argument is authored JSON, read like a field of that kind.
+// argument is authored JSON, read like a field of that kind. Authored calls that name a component
+// type (a button's onClick, an animation event) reach a component of that type or of a type that
+// includes it with Base<>(): {"component": "Window", "call": "Show"} shows any kind of window.
 //
 // Registration lives in static initialisers: the file that registers a type must be linked into
 // the program (a static library drops files nothing refers to; link game libraries whole, or refer
@@ -87,9 +89,13 @@ struct ComponentType {
   std::function<std::unique_ptr<Component>()> create;
   std::vector<std::shared_ptr<const FieldInfo>> fields;
   std::vector<std::shared_ptr<const StepInfo>> steps;
+  // The registered types it includes through Base<>(), nearest first.
+  std::vector<std::string> bases;
 
   const FieldInfo* FindField(std::string_view fieldName) const;
   const StepInfo* FindStep(std::string_view stepName) const;
+  // The type is called `typeName` or includes a type of that name.
+  bool IsA(std::string_view typeName) const;
 };
 
 template <class T>

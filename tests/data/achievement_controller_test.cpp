@@ -197,6 +197,35 @@ TEST_F(AchievementControllerTest, BreakRestartsTheCountButKeepsLevelAndRewards) 
   EXPECT_EQ(combo->_level, 2);
 }
 
+TEST_F(AchievementControllerTest, ADaysTipsBeyondTheTargetAreDroppedAndTheNextLevelCountsAfresh) {
+  Configure({Achievement(EventAchievementType::GetTips, {100, 200, 300}, AchievementType::NonAccumulated)});
+  AchievementController* controller = MakeController();
+  AchievementDate* tips = RecordOf(EventAchievementType::GetTips);
+  controller->TryGetAchievementCount(EventAchievementType::GetTips, 130);
+  EXPECT_EQ(tips->_level, 1);
+  EXPECT_EQ(tips->_countDo, 1);
+  EXPECT_EQ(tips->CurrentCount(), 100) << "the 30 beyond the target are dropped";
+  controller->TryGetAchievementCount(EventAchievementType::GetTips, 150);
+  EXPECT_EQ(tips->_level, 1);
+  EXPECT_EQ(tips->_counter, 150) << "one day's tips against the second target";
+  controller->TryGetAchievementCount(EventAchievementType::GetTips, 60);
+  EXPECT_EQ(tips->_counter, 60) << "not added to the day before";
+}
+
+TEST_F(AchievementControllerTest, ALostDayBreaksTheRunOfGoodDays) {
+  Configure({Achievement(EventAchievementType::GoodDayCombo, {3}, AchievementType::NonAccumulated)});
+  AchievementController* controller = MakeController();
+  AchievementDate* combo = RecordOf(EventAchievementType::GoodDayCombo);
+  controller->Register(EventAchievementType::GoodDayCombo);  // good
+  controller->Register(EventAchievementType::GoodDayCombo);  // good
+  Step();
+  controller->Break(EventAchievementType::GoodDayCombo);  // lost
+  controller->Register(EventAchievementType::GoodDayCombo);  // good
+  Step();
+  EXPECT_EQ(combo->_counter, 1);
+  EXPECT_EQ(combo->_level, 0);
+}
+
 TEST_F(AchievementControllerTest, SecondControllerDestroysItsObjectButBuildsChannels) {
   Configure({Achievement(EventAchievementType::ClientServed, {5})});
   auto* first = MakeController("First");

@@ -334,7 +334,7 @@ TEST_F(CafeSceneTest, AHotDogIsMadeOnAPlateAndThrownAway) {
 // at the can, and it goes when the sausage is thrown away.
 TEST_F(CafeSceneTest, BurntFoodIsCarriedToTheTrashCanUnderItsArrow) {
   Enter(kWide);
-  auto* griddle = Get<Griddle>("Kitchen/Griddle/Griddle 2");
+  auto* griddle = Get<Griddle>("Kitchen/Griddle/Griddle 1");  // the one unit of a new kitchen
   auto* trash = Get<TrashCan>("Kitchen/Trash Can");
   engine::GameObject* sausages = Object("Kitchen/Storages/Sausage");
   ASSERT_TRUE(griddle && trash && sausages);

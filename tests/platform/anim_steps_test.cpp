@@ -4,6 +4,7 @@
 #include "anim_fixture.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
+#include "platform/ui/PersistentCall.h"
 
 using anim_test::Swatch;
 using engine::ComponentRegistry;
@@ -79,6 +80,23 @@ TEST_F(StepTest, ADerivedTypeOffersItsBaseSteps) {
   EXPECT_EQ(counter->total, 5);
   EXPECT_EQ(type->FindStep("Reset")->Call(*counter, nullptr), "");
   EXPECT_EQ(counter->total, 0);
+}
+
+TEST_F(StepTest, ACallNamingABaseTypeReachesTheDerivedComponent) {
+  engine::GameObject* till = engine::GameObject::Create("Till");
+  auto* big = till->AddComponent<BigCounter>();
+  EXPECT_TRUE(ComponentRegistry::Find("BigCounter")->IsA("Counter"));
+  EXPECT_FALSE(ComponentRegistry::Find("Counter")->IsA("BigCounter"));
+
+  engine::PersistentCall add{till, "Counter", "Add", 4};
+  add.Invoke(nullptr, "onClick");
+  EXPECT_EQ(big->total, 4) << "a button calling Counter.Add reaches a BigCounter";
+
+  auto* small = engine::GameObject::Create("Cup")->AddComponent<Counter>();
+  engine::PersistentCall reset{small->gameObject(), "BigCounter", "Reset", nullptr};
+  reset.Invoke(nullptr, "onClick");
+  EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+            std::vector<std::string>{"onClick: '/Cup' has no BigCounter with a step 'Reset'"});
 }
 
 class Twice : public engine::Component {

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Writes assets/scenes/Main.json, the café-selection menu: the carousel of the configured cafés,
-the information panel, the state buttons, the daily gift, the locked-café explanation and the
-settings. The scene is authored here, in code, because its five café entries, star rows and
-windows repeat one pattern; edit this file and run it (python3 tools/scenes/make_main_scene.py)
-instead of editing the JSON. tests/tools checks that the JSON is what this script writes."""
+the information panel, the state buttons, the daily gift, the locked-café explanation, the
+settings, the upgrades and the achievements; and the two prefabs the menu shares with the cafés'
+scenes: assets/prefabs/UpgradeWindow.json (the upgrade window, also opened from a day's results)
+and assets/prefabs/AchievementView.json (an achievement's picture in its cell). They are
+authored here, in code, because their café entries, star rows, cells and windows repeat one
+pattern; edit this file and run it (python3 tools/scenes/make_main_scene.py) instead of editing
+the JSON. A test (main_scene_is_current) checks that the files are what this script writes."""
 import json
 import os
 import sys
@@ -33,6 +36,11 @@ def button(name, pos, size, sprite, calls, amin=(0.5,0.5), children=None, label=
     if ch: o["children"]=ch
     return o
 BROWN=(0.4,0.13,0.07,1)
+def marked(o, *components):
+    """The button `o` with a badge child "Mark" in its upper right corner (hidden) and more components."""
+    o["components"]+=list(components)
+    o.setdefault("children",[]).append({"name":"Mark","active":False,"components":[rt((36,38),(36,36)), img("badge_mark")]})
+    return o
 
 cafes=[]
 for i in range(5):
@@ -159,6 +167,116 @@ quit_window=window_shell("Quit Window",{"type":"Window","_anim":"/Windows/Quit W
       button("No",(130,-110),(220,90),"button_wide_green",[call("/Windows/Quit Window","Window","Close",0)],children=[
           {"name":"Text","components":[rt((0,6),(200,60))]+text("",32,(1,1,1,1),4,"No")}])])
 
+
+# upgrade window (a prefab: the menu and both café scenes use it; the scene sets its shadow)
+def pip():
+    return {"name":"Pip","components":[rt((0,0),(18,18)), img("level_pip_off"),
+        {"type":"Toggle","isOn":False,"interactable":False,"graphic":"On"}],
+      "children":[{"name":"On","components":[rt((0,0),(18,18)), img("level_pip_on")]}]}
+upgrade_cell={"name":"Cell","components":[rt((0,0),(130,156)), img("bonus_cell_later",True),
+    {"type":"Button","onClick":[]},{"type":"PlaySoundOnClickButton","_sound":"button_click"},
+    {"type":"UpgradeWindowCell","_miniImage":"Picture/Image","_title":"Title","_warning":"Warning",
+     "_levelIndexContainer":"Pips","_levelIndex":"Pips/Pip","_maxLevel":"Max","_selected":"Selected",
+     "_imageSize":"Picture"}],
+  "children":[
+    {"name":"Selected","active":False,"components":[rt((0,0),(138,166)), img("bonus_cell_today")]},
+    {"name":"Picture","components":[rt((0,24),(80,80))],"children":[
+        {"name":"Image","components":[rt((0,0),(80,80)), img("upgrade_griddle_1")]}]},
+    {"name":"Title","components":[rt((0,-34),(126,30))]+text("",17,BROWN,4,"Upgrade_Griddle_Name")},
+    {"name":"Pips","components":[rt((0,-60),(120,20)),
+        {"type":"HorizontalLayoutGroup","spacing":4,"childAlignment":4}],"children":[pip()]},
+    {"name":"Max","active":False,"components":[rt((0,66),(84,30)), img("ribbon")],"children":[
+        {"name":"Text","components":[rt((0,3),(80,26))]+text("",17,(1,1,1,1),4,"UpgradeMax")}]},
+    {"name":"Warning","active":False,"components":[rt((52,64),(36,36)), img("badge_mark")]}]}
+def price_row(name, icon):
+    return {"name":name,"components":[rt((0,0),(120,52))],"children":[
+        {"name":"Icon","components":[rt((-36,0),(44,44)), img(icon)]},
+        {"name":"Value","components":[rt((24,0),(76,44))]+text("0",30,BROWN,3)}]}
+def mark(name, icon, x):
+    return {"name":name,"components":[rt((x,0),(48,48)), img(icon)]}
+usize=(940,620)
+upgrade_window=window_shell("Upgrade Window",{"type":"UpgradeWindowController","_anim":"/Upgrade Window",
+        "ViewMark":"ViewMark","_soundShow":"window_show","_soundClose":"window_close",
+        "_upgradeImage":"ViewMark/Detail/Look/Image","_price":"ViewMark/Detail/Price","_list":"ViewMark/List",
+        "_warningLable":"ViewMark/On Offer","_cell":"ViewMark/Templates/Cell","_maxGrade":"ViewMark/Detail/All Done",
+        "_marksImages":["ViewMark/Detail/Marks/Count","ViewMark/Detail/Marks/Speed","ViewMark/Detail/Marks/Cost",
+                        "ViewMark/Detail/Marks/Mood"]},
+    usize,"Upgrades",[
+      {"name":"Templates","active":False,"components":[rt((0,0),(10,10))],"children":[upgrade_cell]},
+      {"name":"List","components":[rt((-180,-25),(560,500)),
+          {"type":"GridLayoutGroup","cellSize":[130,156],"spacing":[8,8],"constraintCount":4,"childAlignment":1}]},
+      {"name":"On Offer","active":False,"components":[rt((-180,-284),(520,40))],"children":[
+          {"name":"Badge","components":[rt((-210,0),(36,36)), img("badge_mark")]},
+          {"name":"Text","components":[rt((20,0),(420,36))]+text("",24,BROWN,3,"UpgradeOnOffer")}]},
+      {"name":"Detail","components":[rt((290,-25),(300,500))],"children":[
+          {"name":"Look","components":[rt((0,130),(200,200)), img("bonus_cell_today")],"children":[
+              {"name":"Image","scale":[1.2,1.2,1],"components":[rt((0,0),(128,128)), img("upgrade_griddle_2")]}]},
+          {"name":"Next","components":[rt((0,8),(280,34))]+text("",22,BROWN,4,"UpgradeNext")},
+          {"name":"Marks","components":[rt((0,-40),(280,52))],"children":[
+              mark("Count","button_plus",-96), mark("Speed","icon_stopwatch",-32),
+              mark("Cost","icon_coin",32), mark("Mood","mood_happy",96)]},
+          {"name":"Price","components":[rt((0,-100),(280,56)),
+              {"type":"HorizontalLayoutGroup","spacing":12,"childAlignment":4}],
+           "children":[price_row("Coins","icon_coin"), price_row("Crystals","icon_crystal")]},
+          button("Buy",(0,-182),(250,92),"button_wide_green",[call("/Upgrade Window","UpgradeWindowController","Upgrade")],children=[
+              {"name":"Text","components":[rt((0,6),(220,60))]+text("",34,(1,1,1,1),4,"UpgradeBuy")}]),
+          {"name":"All Done","active":False,"components":[rt((0,0),(300,500)), img("bonus_cell_taken",True)],"children":[
+              {"name":"Icon","components":[rt((0,60),(110,110)), img("icon_trophy")]},
+              {"name":"Text","components":[rt((0,-70),(260,120))]+text("",26,BROWN,4,"UpgradeAllDone")}]}]},
+      close_btn("/Upgrade Window",usize,"Window")])
+# achievements window
+def achievement_cell():
+    return {"name":"Cell","components":[rt((0,0),(560,88)), img("achievement_cell"),
+        {"type":"AchievementCell","_titleImage":"Picture","_discription":"Description","_warningLable":"Waiting",
+         "_progressBar":"Progress","_progressBarText":"Progress/Text","_priceText":"Reward/Amount",
+         "_priceImage":"Reward/Picture","_isComplite":"Done","_AchievementButton":"Collect","_particles":"Collect/Shine"}],
+      "children":[
+        {"name":"Picture","components":[rt((-235,2),(68,68)), img(None,False,[1,1,1,0])]},
+        {"name":"Waiting","active":False,"components":[rt((-204,28),(30,30)), img("badge_mark")]},
+        {"name":"Description","components":[rt((-48,16),(280,44))]+text("",19,BROWN,3)},
+        {"name":"Progress","components":[rt((-48,-22),(280,24)), img("progress_back"),
+            {"type":"Slider","interactable":False,"fillRect":"Fill Area/Fill","value":0}],"children":[
+            {"name":"Fill Area","components":[rt((0,0),(268,12))],"children":[
+                {"name":"Fill","components":[rt((0,0),(0,0)), img("progress_fill")]}]},
+            {"name":"Text","components":[rt((0,-1),(280,24))]+text("0/0",16,(0.25,0.12,0.06,1),4)}]},
+        {"name":"Reward","components":[rt((206,16),(130,44))],"children":[
+            {"name":"Picture","scale":[0.6,0.6,1],"components":[rt((-28,0),(64,64)), img("icon_coin")]},
+            {"name":"Amount","components":[rt((22,0),(70,40))]+text("0",26,BROWN,3)}]},
+        {"name":"Collect","active":False,"components":[rt((206,-21),(124,42)), img("button_wide_green",True),
+            {"type":"Button","onClick":[]},{"type":"PlaySoundOnClickButton","_sound":"button_click"}],"children":[
+            {"name":"Shine","active":False,"components":[rt((0,0),(150,150)), img("vip_glow"),
+                {"type":"Animator","controller":"Pulse","updateMode":1}]},
+            {"name":"Text","components":[rt((0,3),(120,36))]+text("",20,(1,1,1,1),4,"Take")}]},
+        {"name":"Done","active":False,"components":[rt((256,24),(48,48)), img("achievement_done")]}]}
+flag_view={"name":"Flag View","active":False,"components":[rt((0,0),(80,80)),
+    {"type":"AchiveFlagView","_inFlameParent":"In Flame","_centerParent":"Center","_flame":"Flame"}],
+  "children":[
+    {"name":"Flame","active":False,"components":[rt((0,10),(90,90)), img("fx_fire")]},
+    {"name":"In Flame","scale":[0.75,0.75,1],"components":[rt((0,-4),(96,96)), img("reward_banner_0")]},
+    {"name":"Center","components":[rt((0,0),(76,76)), img("reward_banner_0")]}]}
+asize=(680,680)
+achievements=window_shell("Achievement Window",{"type":"AchievementWindow","_anim":"/Windows/Achievement Window",
+        "ViewMark":"ViewMark","_shadowAnim":"/Shadow","_soundShow":"window_show","_soundClose":"window_close",
+        "_cell":"ViewMark/Templates/Cell","_content":"ViewMark/List","_wariningLable":"ViewMark/Ribbon/Waiting",
+        "_costImages":["icon_coin","icon_crystal"],"_soundGetAchiv":"achievement_get",
+        "_customBurnView":"ViewMark/Templates"},
+    asize,"Achievements",[
+      {"name":"Templates","active":False,"components":[rt((0,0),(10,10)),
+          {"type":"CustomBurnView","_Views":[{"index":0,"path":"reward_banner_0","_inFlame":True}],
+           "_flagView":"Flag View","_smilePath":"reward_banner_1","_tutorialPath":"reward_banner_2"}],
+       "children":[achievement_cell(), flag_view]},
+      {"name":"List","components":[rt((0,-45),(600,560)),
+          {"type":"GridLayoutGroup","cellSize":[560,88],"spacing":[0,4],"constraintCount":1,"childAlignment":4}]},
+      close_btn("/Windows/Achievement Window",asize,"Window")])
+achievements["children"][0]["children"][0]["children"].append(
+    {"name":"Waiting","active":False,"components":[rt((225,0),(36,36)), img("badge_mark")]})
+# an achievement's picture (the achievements' _viewPath)
+achievement_view={"name":"Achievement View","components":[rt((0,0),(70,70)),
+    {"type":"AchivementView","_ico":"Icon","_burn":"Flame"}],
+  "children":[
+    {"name":"Flame","active":False,"components":[rt((0,8),(84,84)), img("fx_fire")]},
+    {"name":"Icon","scale":[0.55,0.55,1],"components":[rt((0,0),(128,128)), img("achievement_clientserved")]}]}
+
 content={"name":"Content","components":[rt((0,0),(3280,420),(0,0.5),(0,0.5),(0,0.5)),
     {"type":"HorizontalLayoutGroup","padding":{"left":430,"right":430},"spacing":80,"childAlignment":4,"fitWidthToChildren":True}],
   "children":cafes}
@@ -181,6 +299,10 @@ menu={"name":"Menu","components":[{"type":"Canvas","sortingOrder":10},{"type":"C
     {"name":"Money","components":[rt((0,0),(0,0),(0,0),(1,1)),{"type":"MoneyBar","_coins":"Coins/Value","_crystals":"Crystals/Value"}],
      "children":[counter("Coins",140,"icon_coin"),counter("Crystals",380,"icon_crystal")]},
     button("Settings",(-70,-60),(100,104),"button_settings",[call("/Windows/Settings Window","Settings","Show",0)],amin=(1,1)),
+    marked(button("Achievements",(-190,-60),(100,104),"button_achievements",[call("/Windows/Achievement Window","Window","Show",0)],amin=(1,1)),
+           {"type":"AchiveMarcerMonitor","_mark":"Mark","_scrollMenu":"/Menu/Carousel","_btnAnim":"/Menu/Achievements",
+            "_window":"/Windows/Achievement Window"},
+           {"type":"Animator","controller":"MarkPulse","updateMode":1}),
     carousel,
     button("Arrow Left",(90,40),(100,104),"button_arrow_left",[call("/Menu/Carousel","ScrollingMenu","scrollLeft")],amin=(0,0.5)),
     button("Arrow Right",(-90,40),(100,104),"button_arrow_right",[call("/Menu/Carousel","ScrollingMenu","scrollRight")],amin=(1,0.5)),
@@ -191,12 +313,16 @@ menu={"name":"Menu","components":[{"type":"Canvas","sortingOrder":10},{"type":"C
         {"name":"Caption","components":[rt((0,6),(300,70))]+text("",40,(1,1,1,1),4)}]},
     {"name":"Panel","components":[rt((0,0),(0,0),(0,0),(1,1)),
         {"type":"ScrollMenu","_scrolling":"/Menu/Carousel","_info":"/Menu/Panel/Info","_priceInfo":"/Menu/Panel/Price",
-         "_bonusButton":"/Menu/Panel/Gift"}],
+         "_bonusButton":"/Menu/Panel/Gift","_upgradeButton":"/Menu/Panel/Upgrades"}],
      "children":[info, price,
-        button("Gift",(-100,100),(100,104),"button_gift",[call("/Windows/Bonus Window","Bonus","Show",0)],amin=(1,0),label="DailyBonus")]},
+        button("Gift",(-100,100),(100,104),"button_gift",[call("/Windows/Bonus Window","Bonus","Show",0)],amin=(1,0),label="DailyBonus"),
+        marked(button("Upgrades",(-250,100),(100,104),"button_upgrades",[call("/Windows/Upgrade Window","Window","Show",0)],amin=(1,0),label="Upgrades"),
+               {"type":"UpgradeMarcerMonitor","_mark":"Mark","_scrollMenu":"/Menu/Carousel"})]},
   ]}
 windows={"name":"Windows","components":[{"type":"Canvas","sortingOrder":110},{"type":"CanvasScaler","referenceResolution":[1280,720],"screenMatchMode":1}],
-  "children":[bonus,coming,settings,reset,quit_window]}
+  "children":[bonus,coming,settings,reset,quit_window,
+    {"prefab":"UpgradeWindow","overrides":{"":{"UpgradeWindowController":{"_shadowAnim":"/Shadow"}}}},
+    achievements]}
 
 shadow={"name":"Shadow","components":[{"type":"Canvas","sortingOrder":105},{"type":"CanvasScaler","referenceResolution":[1280,720],"matchWidthOrHeight":0},
     {"type":"Animator","controller":"Shadow","updateMode":1}],
@@ -208,12 +334,17 @@ scene={"objects":[
   {"name":"Street","scale":[1.35,1.35,1],"components":[{"type":"SpriteRenderer","sprite":"menu_background","sortingLayerName":"Background"}]},
   menu, shadow, windows, {"prefab":"Curtain"},
   {"name":"Escape","components":[{"type":"EscapeKey","_quitWindow":"/Windows/Quit Window"}]}]}
-text = json.dumps(scene, ensure_ascii=False, indent=1) + "\n"
-out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "scenes", "Main.json")
-if "--check" in sys.argv:
-    with open(out, encoding="utf-8") as f:
-        if f.read() != text:
-            sys.exit("assets/scenes/Main.json is not what tools/scenes/make_main_scene.py writes; run it")
-    sys.exit(0)
-with open(out, "w", encoding="utf-8") as f:
-    f.write(text)
+assets = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+files = {"scenes/Main.json": scene, "prefabs/UpgradeWindow.json": upgrade_window,
+         "prefabs/AchievementView.json": achievement_view}
+check = "--check" in sys.argv
+for name, tree in files.items():
+    written = json.dumps(tree, ensure_ascii=False, indent=1) + "\n"
+    out = os.path.join(assets, name)
+    if check:
+        with open(out, encoding="utf-8") as f:
+            if f.read() != written:
+                sys.exit("assets/%s is not what tools/scenes/make_main_scene.py writes; run it" % name)
+        continue
+    with open(out, "w", encoding="utf-8") as f:
+        f.write(written)

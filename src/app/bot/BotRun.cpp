@@ -1,6 +1,7 @@
 #include "app/bot/BotRun.h"
 
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 #include "app/bot/KitchenBot.h"
@@ -40,21 +41,32 @@ BotResult PlayDays(const BotOptions& options, const std::function<void(const Day
     return result;
   }
 
-  KitchenBot player(options.skill);
+  auto player = std::make_unique<KitchenBot>(options.skill);
   const int dayFrames = static_cast<int>(options.dayTimeout / engine::Time::kHeadlessStep);
   ::DayState seen = IngameProcessController::DayState();
   int framesToday = 0;
   while (result.daysPlayed < options.days) {
-    player.Tick();
+    player->Tick();
     engine::headless::Step();
     const ::DayState now = IngameProcessController::DayState();
     if (now == ::DayState::EndWindow && seen != ::DayState::EndWindow) {
       DayReport report = ReportEndedDay();
       report.gift = std::exchange(visit.gift, std::nullopt);
-      report.visitors = player.TakeVisitorTally();
+      report.visitors = player->TakeVisitorTally();
+      const bool more = result.daysPlayed + 1 < options.days;
+      BetweenDays after = PlayBetweenDays(restaurant, options.upgrades, more, options.dayTimeout);
+      player = std::make_unique<KitchenBot>(options.skill);  // a gesture of the last day is dropped
+      report.upgrades = std::move(after.upgrades);
+      report.rewards = after.rewards;
+      report.banners = after.banners;
+      visit.gift = after.gift;
       onDay(report);
       ++result.daysPlayed;
       framesToday = 0;
+      if (!after.error.empty()) {
+        result.error = after.error;
+        return result;
+      }
     }
     seen = now;
     if (++framesToday > dayFrames) {
@@ -71,6 +83,7 @@ int RunBotProgram(const app::Options& options) {
   bot.days = options.botDays;
   bot.restaurant = options.botRestaurant;
   bot.skill = options.botSkill;
+  bot.upgrades = StrategyNamed(options.botUpgrades).value_or(UpgradeStrategy::Greedy);
   const BotResult result = PlayDays(bot, [](const DayReport& day) {
     std::printf("%s\n", ToJsonLine(day).c_str());
     std::fflush(stdout);

@@ -21,6 +21,14 @@ std::string ToJsonLine(const DayReport& r) {
   line["pow"] = r.pow;
   line["visitors"] = r.visitors.ToJson();
   if (r.gift) line["gift"] = {{"coins", r.gift->Coins}, {"crystals", r.gift->Crystals}};
+  if (!r.upgrades.empty()) {
+    nlohmann::ordered_json bought = nlohmann::ordered_json::array();
+    for (const UpgradeBought& u : r.upgrades)
+      bought.push_back({{"item", u.item}, {"level", u.level}, {"coins", u.price.Coins}, {"crystals", u.price.Crystals}});
+    line["upgrades"] = bought;
+  }
+  if (r.rewards.Coins > 0 || r.rewards.Crystals > 0 || r.banners > 0)
+    line["rewards"] = {{"coins", r.rewards.Coins}, {"crystals", r.rewards.Crystals}, {"banners", r.banners}};
   return line.dump();
 }
 

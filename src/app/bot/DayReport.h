@@ -4,13 +4,18 @@
 //    "visitors":{"bum":{"seen":1,"dealt":1},"cat":{"seen":0,"dealt":0},...}}
 // day and level are the café's day number and level after the day was tallied; pow is the
 // café's adaptive-balance exponent; visitors the special visitors of the day (VisitorTally.h).
-// The first day after a menu visit that offered the daily gift also carries it last:
-// "gift":{"coins":50,"crystals":0}.
+// The first day after a menu visit that offered the daily gift also carries it:
+// "gift":{"coins":50,"crystals":0}. What the bot did after the day follows when it did something
+// (UpgradeBot.h): the upgrades it bought, each with the item's new level (0-based) and its price,
+// "upgrades":[{"item":"Griddle","level":1,"coins":150,"crystals":0}], and the achievement rewards
+// it collected, "rewards":{"coins":100,"crystals":1,"banners":0}.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/bot/VisitorTally.h"
+#include "app/bot/UpgradeBot.h"
 #include "data/Money.h"
 
 namespace bot {
@@ -26,6 +31,9 @@ struct DayReport {
   int pow = 0;
   VisitorTally visitors;
   std::optional<Money> gift;
+  std::vector<UpgradeBought> upgrades;
+  Money rewards;
+  int banners = 0;
 };
 
 // The report as one line of JSON, fields in the order above, no newline.

@@ -18,4 +18,8 @@ struct MenuVisit {
 
 MenuVisit EnterCafeThroughMenu(int restaurant, float timeoutSeconds);
 
+// In the menu: when today's gift is still to take, waits for its window and collects it (the
+// coins and crystals it paid); nothing when the gift was taken already today.
+std::optional<Money> TakeDailyGift();
+
 }  // namespace bot

@@ -61,6 +61,13 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
         return false;
       }
       out.botSkill = skill;
+    } else if (arg == "--upgrades") {
+      if (!value()) return false;
+      if (text != "none" && text != "greedy") {
+        error = "--upgrades needs none or greedy, not \"" + text + "\"";
+        return false;
+      }
+      out.botUpgrades = text;
     } else if (arg == "--frames") {
       if (!value()) return false;
       int frames = 0;
@@ -158,6 +165,8 @@ std::string Usage() {
          "  --days N            with --bot: play N days (default 1)\n"
          "  --restaurant I      with --bot: play café I (default: the last one played)\n"
          "  --skill S           with --bot: 0 (slow, makes mistakes) to 1 (quick, none)\n"
+         "  --upgrades S        with --bot: buy no upgrades (none) or the cheapest one on offer\n"
+         "                      while the coins last (greedy, the default)\n"
          "  --help              show this\n";
 }
 

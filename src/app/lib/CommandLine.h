@@ -35,6 +35,7 @@ struct Options {
   int botDays = 1;
   std::optional<int> botRestaurant;        // the café it plays (default: the last one played)
   float botSkill = 1.f;                    // 0 (slow, makes mistakes) .. 1 (quick, none)
+  std::string botUpgrades = "greedy";      // how the bot buys upgrades: "none" or "greedy"
 };
 
 // The smallest window the game accepts, in pixels.

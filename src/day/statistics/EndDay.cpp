@@ -7,6 +7,7 @@
 #include "core/StringExt.h"
 #include "data/Game.h"
 #include "data/achievements/AchievementController.h"
+#include "data/achievements/AchievementMark.h"
 #include "day/IngameProcessController.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
@@ -82,8 +83,7 @@ void EndDay::OnDestroy() {
 void EndDay::Show() { Show(kShowDelay); }
 
 void EndDay::Show(float deley) {
-  // The achievements button's marker animation (asked for here so that it plays when the menu
-  // is back) belongs to the achievements menu, which is not in the game yet.
+  AchievementMark::Need();
   Fill();
   Window::Show(deley);
 }

@@ -9,7 +9,8 @@
 //                     ("Win_window_fail" / "Win_window_lose" after a lost day, otherwise
 //                     "Win_window_level_up" / "Win_Window_Text"). Every show refills it, so it can
 //                     be shown again after another window closed over it; Show(deley) fills it
-//                     the same way.
+//                     the same way. It also asks the menu's achievements mark to play its
+//                     animation when the menu is back (AchievementMark).
 //   Close(NameScene)  "Restart" replays the café (SceneSwitcher::RestartRestaurant); any other
 //                     name logs "~CloseWnd" and switches there without the curtain
 //                     (SwitchWithOutAnimation); then the window closes at once.
@@ -29,8 +30,7 @@
 //   ShowButtonEvent()    the sound `btnPop`.
 // A café with fewer than 5 configured levels has no stars (per would be 0).
 //
-// Not yet here: the rating prompt (`_estimate`) is never due, so Close always switches; the
-// achievements button's marker animation is not asked for on Show.
+// Not yet here: the rating prompt (`_estimate`) is never due, so Close always switches.
 #include <string>
 #include <vector>
 

@@ -162,7 +162,7 @@ void ScrollingMenu::calculate() {
     SetActive(_arrLeft, targetIndex != 0);
     SetActive(_arrRight, true);
     UpdateInfo();
-    if (onChangeScroll) onChangeScroll(targetIndex);
+    onChangeScroll.Invoke(targetIndex);
     a = mustPosScroll;
   }
   scrollRect->horizontalNormalizedPosition(a);

@@ -23,8 +23,6 @@
 //
 // The selected café is also published to Today::MenuRestaurant, so that windows opened in the
 // menu (upgrades, achievements) know which café they are about.
-#include <functional>
-
 #include "core/events/TypeEvent.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -34,6 +32,7 @@
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WidgetEvent.h"
 
 class ScrollingMenu final : public engine::Component, public engine::DragHandler {
  public:
@@ -46,7 +45,8 @@ class ScrollingMenu final : public engine::Component, public engine::DragHandler
   float mustPosScroll = 0.f;
   engine::Vec2 posMaxScale;
   float changeScaleStep = 0.f;
-  std::function<void(int)> onChangeScroll;
+  // Told the selected café whenever a snapping movement ends; any number of listeners.
+  engine::WidgetEvent<int> onChangeScroll{"onChangeScroll"};
   bool Scele = true;
 
   Core::TypeEvent<> StartDrag;

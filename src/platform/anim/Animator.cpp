@@ -303,8 +303,8 @@ void Animator::Fire(const AnimationEvent& event) {
     return;
   }
   for (Component* c : object->components()) {
-    if (!event.component.empty() && c->TypeName() != event.component) continue;
     const ComponentType* type = ComponentRegistry::Find(typeid(*c));
+    if (!event.component.empty() && (type == nullptr || !type->IsA(event.component))) continue;
     const StepInfo* step = type ? type->FindStep(event.call) : nullptr;
     if (step == nullptr) continue;
     const std::string problem = step->Call(*c, event.argument);

@@ -11,20 +11,20 @@
 //
 // The layout runs in every rendering phase (innermost groups first) and whenever SetLayout is
 // called (to read the children's places at once).
-#include "platform/Component.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectOffset.h"
 #include "platform/ui/TextAnchor.h"
 
 namespace engine {
 
-class HorizontalLayoutGroup final : public Component {
+class HorizontalLayoutGroup final : public LayoutGroup {
  public:
   RectOffset padding;
   float spacing = 0.f;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
   bool fitWidthToChildren = false;
 
-  void SetLayout();
+  void SetLayout() override;
 };
 
 }  // namespace engine

@@ -20,8 +20,8 @@ void PersistentCall::Invoke(const nlohmann::ordered_json& eventValue,
     return;
   }
   for (Component* c : object->components()) {
-    if (!component.empty() && c->TypeName() != component) continue;
     const ComponentType* type = ComponentRegistry::Find(typeid(*c));
+    if (!component.empty() && (type == nullptr || !type->IsA(component))) continue;
     const StepInfo* step = type ? type->FindStep(call) : nullptr;
     if (step == nullptr) continue;
     // The event's own value goes only to a step that takes one; an authored argument always goes.

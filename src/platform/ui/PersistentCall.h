@@ -5,7 +5,8 @@
 //   {"target": "../../Menu", "component": "MainUI", "call": "PlayRestaurant", "argument": 0}
 //
 // "target" is an object reference (FieldCodec.h); "component" (optional) picks the component by
-// type name, otherwise the first component of the target that has the step is used; "argument"
+// type name (its own or one it includes, ComponentRegistry.h: "Window" picks a Settings window),
+// otherwise the first component of the target that has the step is used; "argument"
 // (optional) is the step's argument. "call": "SetActive" without a component sets the target's
 // active flag.
 #include <string>

@@ -9,7 +9,7 @@
 #include "platform/World.h"
 #include "platform/ui/CanvasWalk.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/WidgetPointer.h"
@@ -33,13 +33,13 @@ void ActiveOfType(std::vector<T*>& out) {
 }
 
 void PrepareWidgets() {
-  static std::vector<HorizontalLayoutGroup*> groups;
-  static std::vector<std::pair<int, HorizontalLayoutGroup*>> byDepth;
+  static std::vector<LayoutGroup*> groups;
+  static std::vector<std::pair<int, LayoutGroup*>> byDepth;
   static std::vector<Slider*> sliders;
   static std::vector<Selectable*> selectables;
   ActiveOfType(groups);
   byDepth.clear();
-  for (HorizontalLayoutGroup* group : groups) byDepth.emplace_back(Depth(group->gameObject()), group);
+  for (LayoutGroup* group : groups) byDepth.emplace_back(Depth(group->gameObject()), group);
   // Innermost first; equal depths keep creation order.
   std::stable_sort(byDepth.begin(), byDepth.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });

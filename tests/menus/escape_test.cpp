@@ -6,6 +6,7 @@
 #include "day/TaskWindow.h"
 #include "menus/menu_fixture.h"
 #include "menus/settings/EscapeKey.h"
+#include "menus/settings/Settings.h"
 #include "platform/Application.h"
 #include "platform/Keyboard.h"
 #include "platform/Time.h"
@@ -75,6 +76,25 @@ TEST_F(EscapeCafeTest, ADayBeingPlayedPausesAndTheStartWindowStays) {
   StepSeconds(0.2f);
   EXPECT_FALSE(pause->View());
   EXPECT_EQ(engine::Time::timeScale(), 1.f);
+}
+
+TEST_F(EscapeCafeTest, ThePauseWindowOpensTheSettingsAndEscapeClosesThemFirst) {
+  Boot(kWide);
+  StepSeconds(1.5f);
+  TapWidget(*Object("/Windows/Start Day Window/ViewMark/Play"));
+  StepSeconds(2.f);
+  auto* pause = Get<Pause>("/Windows/Pause Window");
+  pause->Show(0.f);
+  StepSeconds(0.3f);
+  TapWidget(*Object("/Windows/Pause Window/ViewMark/Settings"));
+  StepSeconds(0.5f);
+  auto* settings = Get<Settings>("/Windows/Settings Window");
+  ASSERT_TRUE(settings->View());
+  EXPECT_TRUE(pause->View());
+  engine::Keyboard::Press(engine::Key::Escape);
+  StepSeconds(0.5f);
+  EXPECT_FALSE(settings->View());
+  EXPECT_TRUE(pause->View()) << "one Escape, one window";
 }
 
 }  // namespace

@@ -122,51 +122,61 @@ def lang(name, language, x):
         {"type":"PlaySoundOnClickToggle","_sound":"button_click"}],"children":[
         {"name":"Mark","components":[rt((0,0),(210,80)), img("button_wide_green")]},
         {"name":"Text","components":[rt((0,4),(190,56))]+text({"English":"English","Russian":"Русский","German":"Deutsch"}[language],28,(1,1,1,1),4)}]}
-settings=window_shell("Settings Window",{"type":"Settings","_anim":"/Windows/Settings Window","ViewMark":"ViewMark",
-        "_shadowAnim":"/Shadow","_soundShow":"window_show","_soundClose":"window_close","_supportBtn":"ViewMark/Buttons/Support"},
+settings=window_shell("Settings Window",{"type":"Settings","_anim":"/Settings Window","ViewMark":"ViewMark",
+        "_soundShow":"window_show","_soundClose":"window_close","_supportBtn":"ViewMark/Buttons/Support"},
     ssize,"Settings",[
-      close_btn("/Windows/Settings Window",ssize,"Settings"),
+      close_btn("/Settings Window",ssize,"Settings"),
       {"name":"Sound","components":[rt((-200,130),(110,110)), img("button_sound_on",True),
           {"type":"Toggle","graphic":"Off"},{"type":"SoundSettingToggle"},{"type":"PlaySoundOnClickToggle","_sound":"button_click"}],
        "children":[{"name":"Off","components":[rt((0,0),(110,110)), img("button_sound_off")]},
                    {"name":"Label","components":[rt((0,-74),(200,36))]+text("",24,BROWN,4,"Sound")}]},
       {"name":"Reset","components":[rt((200,130),(110,110)), img("button_reset",True),
-          {"type":"Button","onClick":[call("/Windows/Reset Window","Window","Show",0)]},
+          {"type":"Button","onClick":[call("/Settings Window/Reset Window","Window","Show",0)]},
           {"type":"PlaySoundOnClickButton","_sound":"button_click"}],
        "children":[{"name":"Label","components":[rt((0,-74),(240,36))]+text("",24,BROWN,4,"ResetProgress")}]},
       {"name":"Quit","components":[rt((0,130),(110,110)), img("button_quit",True),
-          {"type":"Button","onClick":[call("/Windows/Quit Window","Window","Show",0)]},
+          {"type":"Button","onClick":[call("/Settings Window/Quit Window","Window","Show",0)]},
           {"type":"PlaySoundOnClickButton","_sound":"button_click"}],
        "children":[{"name":"Label","components":[rt((0,-74),(200,36))]+text("",24,BROWN,4,"Quit")}]},
       {"name":"Languages","components":[rt((0,-20),(680,80))],"children":[
           lang("English","English",-220), lang("Russian","Russian",0), lang("German","German",220)]},
       {"name":"Buttons","components":[rt((0,-150),(600,120))],"children":[
-          button("Rate",(-200,0),(100,104),"button_rate",[call("/Windows/Settings Window","Settings","Rate")],label="Rate"),
-          button("More Games",(0,0),(100,104),"button_moregames",[call("/Windows/Settings Window","Settings","MoreGames")],label="MoreGames"),
+          button("Rate",(-200,0),(100,104),"button_rate",[call("/Settings Window","Settings","Rate")],label="Rate"),
+          button("More Games",(0,0),(100,104),"button_moregames",[call("/Settings Window","Settings","MoreGames")],label="MoreGames"),
           {"name":"Support","components":[rt((200,0),(100,104)), img("button_support",True),{"type":"Button","onClick":[]},
               {"type":"PlaySoundOnClickButton","_sound":"button_click"}],
            "children":[{"name":"Label","components":[rt((0,-74),(220,40))]+text("",24,BROWN,4,"Support")}]}]},
       {"name":"Version","components":[rt((0,-240),(600,30))]+text("",20,(0.5,0.35,0.3,1),4)+[{"type":"VersionLabel"}]}])
 rsize=(620,380)
-reset=window_shell("Reset Window",{"type":"Window","_anim":"/Windows/Reset Window","ViewMark":"ViewMark",
+reset=window_shell("Reset Window",{"type":"Window","_anim":"/Settings Window/Reset Window","ViewMark":"ViewMark",
         "_soundShow":"window_show","_soundClose":"window_close"},
     rsize,"ResetProgress",[
       {"name":"Text","components":[rt((0,20),(540,160))]+text("",30,BROWN,4,"ResetConfirm")},
       button("Yes",(-130,-120),(220,90),"button_wide_orange",[],children=[
           {"name":"Text","components":[rt((0,6),(200,60))]+text("",32,(1,1,1,1),4,"Yes")}]),
-      button("No",(130,-120),(220,90),"button_wide_green",[call("/Windows/Reset Window","Window","Close",0)],children=[
+      button("No",(130,-120),(220,90),"button_wide_green",[call("/Settings Window/Reset Window","Window","Close",0)],children=[
           {"name":"Text","components":[rt((0,6),(200,60))]+text("",32,(1,1,1,1),4,"No")}])])
-reset["children"][0]["children"][2]["components"].append({"type":"RestartProgressButton","_switcher":"/Curtain/Drapes"})
+reset["children"][0]["children"][2]["components"].append({"type":"RestartProgressButton"})
 qsize=(620,360)
-quit_window=window_shell("Quit Window",{"type":"Window","_anim":"/Windows/Quit Window","ViewMark":"ViewMark",
-        "_shadowAnim":"/Shadow","_soundShow":"window_show","_soundClose":"window_close"},
+quit_window=window_shell("Quit Window",{"type":"Window","_anim":"/Settings Window/Quit Window","ViewMark":"ViewMark",
+        "_soundShow":"window_show","_soundClose":"window_close"},
     qsize,"Quit",[
       {"name":"Text","components":[rt((0,20),(540,140))]+text("",32,BROWN,4,"QuitConfirm")},
-      button("Yes",(-130,-110),(220,90),"button_wide_orange",[call("/Escape","EscapeKey","QuitGame")],children=[
+      button("Yes",(-130,-110),(220,90),"button_wide_orange",[],children=[
           {"name":"Text","components":[rt((0,6),(200,60))]+text("",32,(1,1,1,1),4,"Yes")}]),
-      button("No",(130,-110),(220,90),"button_wide_green",[call("/Windows/Quit Window","Window","Close",0)],children=[
+      button("No",(130,-110),(220,90),"button_wide_green",[call("/Settings Window/Quit Window","Window","Close",0)],children=[
           {"name":"Text","components":[rt((0,6),(200,60))]+text("",32,(1,1,1,1),4,"No")}])])
 
+
+# The settings window with its two questions (reset, quit) is a prefab: the menu and the pause
+# window of both café scenes use it. The scene sets what lies outside it (settings_instance).
+settings["children"] += [reset, quit_window]
+def settings_instance():
+    return {"prefab":"SettingsWindow","overrides":{
+        "":{"Settings":{"_shadowAnim":"/Shadow"}},
+        "Quit Window":{"Window":{"_shadowAnim":"/Shadow"}},
+        "Reset Window/ViewMark/Yes":{"RestartProgressButton":{"_switcher":"/Curtain/Drapes"}},
+        "Quit Window/ViewMark/Yes":{"Button":{"onClick":[call("/Escape","EscapeKey","QuitGame")]}}}}
 
 # upgrade window (a prefab: the menu and both café scenes use it; the scene sets its shadow)
 def pip():
@@ -320,7 +330,7 @@ menu={"name":"Menu","components":[{"type":"Canvas","sortingOrder":10},{"type":"C
                {"type":"UpgradeMarcerMonitor","_mark":"Mark","_scrollMenu":"/Menu/Carousel"})]},
   ]}
 windows={"name":"Windows","components":[{"type":"Canvas","sortingOrder":110},{"type":"CanvasScaler","referenceResolution":[1280,720],"screenMatchMode":1}],
-  "children":[bonus,coming,settings,reset,quit_window,
+  "children":[bonus,coming,settings_instance(),
     {"prefab":"UpgradeWindow","overrides":{"":{"UpgradeWindowController":{"_shadowAnim":"/Shadow"}}}},
     achievements]}
 
@@ -333,9 +343,10 @@ scene={"objects":[
    "components":[{"type":"Camera","orthographicSize":3.6,"backgroundColor":[0.53,0.79,0.98,1]}]},
   {"name":"Street","scale":[1.35,1.35,1],"components":[{"type":"SpriteRenderer","sprite":"menu_background","sortingLayerName":"Background"}]},
   menu, shadow, windows, {"prefab":"Curtain"},
-  {"name":"Escape","components":[{"type":"EscapeKey","_quitWindow":"/Windows/Quit Window"}]}]}
+  {"name":"Escape","components":[{"type":"EscapeKey","_quitWindow":"/Windows/Settings Window/Quit Window"}]}]}
 assets = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 files = {"scenes/Main.json": scene, "prefabs/UpgradeWindow.json": upgrade_window,
+         "prefabs/SettingsWindow.json": settings,
          "prefabs/AchievementView.json": achievement_view}
 check = "--check" in sys.argv
 for name, tree in files.items():

@@ -106,6 +106,26 @@ TEST_F(BotTest, ANoviceLosesCustomersOnACrowdedDayWhereAnExpertLosesNone) {
   EXPECT_LT(novice.back().level, expert.back().level);
 }
 
+// The first ordinary days: a first-time player, who still has to find the crates and the
+// machines, loses a customer on some of them (over ten seeds) but wins most; a practised one
+// loses none.
+TEST_F(BotTest, ANoviceLearningTheKitchenLosesACustomerOnSomeFirstDaysButWinsMost) {
+  int noviceLost = 0, noviceWon = 0, days = 0;
+  for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+    SCOPED_TRACE(seed);
+    int level = 1;
+    for (const auto& day : Play(level, 3, 0.f, seed)) {
+      noviceLost += day.lost;
+      noviceWon += day.level > level;
+      level = day.level;
+      ++days;
+    }
+    EXPECT_EQ(Lost(Play(1, 3, 1.f, seed)), 0);
+  }
+  EXPECT_GT(noviceLost, 0);
+  EXPECT_GE(noviceWon * 10, days * 7) << noviceWon << " of " << days << " days won";
+}
+
 // From the middle levels the special visitors come: a careful player deals with each one (feeds
 // the bum and the cat, taps the bird and the spider away); a careless one lets some of them be.
 TEST_F(BotTest, AtFullSkillDealsWithEveryVisitorAndCarelesslyNot) {

@@ -24,9 +24,9 @@
 //
 // Skill (0 .. 1): at 0 a first-time player, who reacts in 0.9 s, moves twice as slowly as a
 // practised hand and searches 3 s for a thing the first time (2.1 s the second, ...); at 1 one
-// who reacts in 4 frames and knows the kitchen (HandTiming and FirstUse have the numbers). Mistakes (a wrong
-// filling, lifting the meat 1.5 s late) happen with chance 0.5 * (1 - skill) per step. The
-// mistakes draw from the shared generator, so a seeded run repeats.
+// who reacts in 4 frames and knows the kitchen (HandTiming and FirstUse have the numbers).
+// Mistakes (a wrong filling, lifting the meat 1.5 s late) happen with chance 0.5 * (1 - skill)
+// per step. The mistakes draw from the shared generator, so a seeded run repeats.
 #include <deque>
 #include <initializer_list>
 #include <memory>

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes the 50 day settings ("Levels") of café 0 into assets/config/Game.json.
 
-Everything else in Game.json is authored by hand; this tool replaces only
-Restaurants[0].Levels and rewrites the file in the compact layout below, so the
-file stays readable. Run it after changing the curves:
+Everything else in Game.json is authored by hand; this tool rewrites only the
+text of Restaurants[0].Levels, in the compact layout below, and leaves the rest
+of the file as it stands. Run it after changing the curves:
 
     python3 tools/gen_levels.py
 
@@ -65,11 +65,18 @@ def order_min(i):
     return 1 if i < 20 else 2 if i < 40 else 3
 
 
+def warm_up(i):
+    """The first levels give a new player room to learn the kitchen: 1 at level 0 (the first
+    ordinary day after the lesson, which itself has its one customer), fading to 0 by level 6."""
+    return max(0.0, (6 - i) / 6)
+
+
 def client(i):
+    warm = warm_up(i)
     return {
         "CoinsPerFood": 10,
-        "MinDeley": curve(7.5, 2.6, i, ease=PRESSURE, digits=1),
-        "MaxDeley": curve(13.0, 4.8, i, ease=PRESSURE, digits=1),
+        "MinDeley": round(curve(7.5, 2.6, i, ease=PRESSURE, digits=1) * (1 + 0.25 * warm), 1),
+        "MaxDeley": round(curve(13.0, 4.8, i, ease=PRESSURE, digits=1) * (1 + 0.25 * warm), 1),
         "MinOrderSize": order_min(i),
         "MaxOrderSize": order_max(i),
         "StartMoodMin": curve(1.0, 0.7, i, ease=PRESSURE),
@@ -78,7 +85,7 @@ def client(i):
         "MaxTips": [0.05, 0.1, 0.2, 0.3],
         "FirstF": curve(0.15, 0.6, i),
         "SecondF": curve(0.0, 0.5, i),
-        "HeroWaitTime": curve(60.0, 25.0, i, ease=PRESSURE, digits=1),
+        "HeroWaitTime": round(curve(60.0, 25.0, i, ease=PRESSURE, digits=1) * (1 + 0.35 * warm), 1),
         "PayWait": curve(15.0, 7.0, i, digits=1),
     }
 
@@ -210,14 +217,52 @@ def dump(value, indent=0, prefix=""):
     return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
 
 
+def value_end(text, start):
+    """Index just past the JSON list or object that opens at text[start]."""
+    depth, in_string, escaped = 0, False, False
+    for i in range(start, len(text)):
+        c = text[i]
+        if in_string:
+            if escaped:
+                escaped = False
+            elif c == "\\":
+                escaped = True
+            elif c == '"':
+                in_string = False
+        elif c == '"':
+            in_string = True
+        elif c in "[{":
+            depth += 1
+        elif c in "]}":
+            depth -= 1
+            if depth == 0:
+                return i + 1
+    raise ValueError("unterminated JSON value")
+
+
+def levels_span(text, levels):
+    """Where café 0's Levels list stands in the file's text (the first "Levels" key after
+    "Restaurants"), checked against the parsed list."""
+    key = '"Levels": '
+    start = text.index(key, text.index('"Restaurants": ')) + len(key)
+    end = value_end(text, start)
+    if json.loads(text[start:end]) != levels:
+        raise ValueError("the first Levels list in the file is not café 0's")
+    return start, end
+
+
 def main():
     with open(GAME_JSON, encoding="utf-8") as f:
-        game = json.load(f)
+        text = f.read()
+    game = json.loads(text)
     cafe = game["Restaurants"][0]
     access = {entry["Food"]: entry["Day"] for entry in cafe["FoodAccessDays"]}
-    cafe["Levels"] = [level(i, access) for i in range(LEVEL_COUNT)]
+    start, end = levels_span(text, cafe["Levels"])
+    indent = len(text[:start]) - len(text[:start].rsplit("\n", 1)[0]) - 1 - len('"Levels": ')
+    levels = [level(i, access) for i in range(LEVEL_COUNT)]
+    # Only the list is rewritten; the rest of the file keeps its text byte for byte.
     with open(GAME_JSON, "w", encoding="utf-8") as f:
-        f.write(dump(game) + "\n")
+        f.write(text[:start] + dump(levels, indent, '"Levels": ') + text[end:])
     return 0
 
 

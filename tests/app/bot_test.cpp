@@ -9,6 +9,7 @@
 
 #include "app/bot/BotRun.h"
 #include "app/bot/DayReport.h"
+#include "app/bot/FirstUse.h"
 #include "app/bot/HandTiming.h"
 #include "app/lib/CommandLine.h"
 #include "app/lib/Startup.h"
@@ -105,6 +106,26 @@ TEST_F(BotTest, ANoviceLosesCustomersOnACrowdedDayWhereAnExpertLosesNone) {
   EXPECT_GT(Lost(novice), 0);
   EXPECT_LT(Served(novice), Served(expert));
   EXPECT_LT(novice.back().level, expert.back().level);
+}
+
+// The first ordinary days: a first-time player, who still has to find the crates and the
+// machines, loses a customer on some of them (over ten seeds) but wins most; a practised one
+// loses none.
+TEST_F(BotTest, ANoviceLearningTheKitchenLosesACustomerOnSomeFirstDaysButWinsMost) {
+  int noviceLost = 0, noviceWon = 0, days = 0;
+  for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+    SCOPED_TRACE(seed);
+    int level = 1;
+    for (const auto& day : Play(level, 3, 0.f, seed)) {
+      noviceLost += day.lost;
+      noviceWon += day.level > level;
+      level = day.level;
+      ++days;
+    }
+    EXPECT_EQ(Lost(Play(1, 3, 1.f, seed)), 0);
+  }
+  EXPECT_GT(noviceLost, 0);
+  EXPECT_GE(noviceWon * 10, days * 7) << noviceWon << " of " << days << " days won";
 }
 
 // From the middle levels the special visitors come: a careful player deals with each one (feeds
@@ -267,6 +288,44 @@ TEST(HandTiming, ASmallTargetTakesLongerThanAWideOneAndNoMoveIsInstant) {
   EXPECT_FLOAT_EQ(hand.MoveSeconds(400.f, 0.f), hand.MoveSeconds(400.f, bot::HandTiming::kSmallestWidth))
       << "a target without a width is the smallest";
   EXPECT_EQ(hand.MoveFrames(0.f, 80.f), 6) << "a tap where the hand is still takes a's 0.1 s";
+}
+
+// The search before using a thing: by skill, the seconds of its uses 1 to 8 in a run.
+TEST(FirstUse, TheSearchFallsWithUseAndAPractisedPlayerNeedsNone) {
+  struct Case {
+    float skill;
+    float seconds[8];  // 3 s / sqrt(n) at skill 0, none from the seventh use on
+  };
+  const Case cases[] = {
+      {0.f, {3.f, 2.12132f, 1.73205f, 1.5f, 1.34164f, 1.22474f, 0.f, 0.f}},
+      {0.5f, {1.5f, 1.06066f, 0.86603f, 0.75f, 0.67082f, 0.61237f, 0.f, 0.f}},
+      {1.f, {0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.skill);
+    const bot::FirstUse first(c.skill);
+    for (int use = 1; use <= 8; ++use) {
+      SCOPED_TRACE(use);
+      EXPECT_NEAR(first.SearchSeconds(use), c.seconds[use - 1], 1e-4);
+    }
+  }
+}
+
+TEST(FirstUse, EachKindIsLearntOnItsOwn) {
+  using bot::FirstUse;
+  const FirstUse::Kind bun = FirstUse::Crate(Ingredient::Bun);
+  const FirstUse::Kind griddle{FirstUse::Station::Griddle};
+  FirstUse novice(0.f);
+  EXPECT_EQ(novice.Use(bun), 180) << "3 s";
+  EXPECT_EQ(novice.Use(bun), 127);
+  EXPECT_EQ(novice.Use(FirstUse::Crate(Ingredient::Tomato)), 180) << "a new crate is searched for";
+  EXPECT_EQ(novice.Use(griddle), 180);
+  const int frames[] = {104, 90, 80, 73, 0, 0};  // the bun's uses 3 to 8
+  for (int expected : frames) EXPECT_EQ(novice.Use(bun), expected);
+  EXPECT_EQ(novice.Use(griddle), 127) << "the bun's practice does not teach the griddle";
+  FirstUse expert(1.f);
+  EXPECT_EQ(expert.Use(griddle), 0);
+  EXPECT_EQ(expert.Use(bun), 0);
 }
 
 TEST(BotReport, NegativeExponentAndLargeTipsKeepTheirValues) {

@@ -55,7 +55,9 @@ BotResult PlayDays(const BotOptions& options, const std::function<void(const Day
       report.visitors = player->TakeVisitorTally();
       const bool more = result.daysPlayed + 1 < options.days;
       BetweenDays after = PlayBetweenDays(restaurant, options.upgrades, more, options.dayTimeout);
+      const FirstUse learned = player->Learned();
       player = std::make_unique<KitchenBot>(options.skill);  // a gesture of the last day is dropped
+      player->Learned(learned);
       report.upgrades = std::move(after.upgrades);
       report.rewards = after.rewards;
       report.banners = after.banners;

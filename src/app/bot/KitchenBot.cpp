@@ -39,6 +39,10 @@ constexpr float kMostMistakes = 0.5f;
 constexpr int kLateLiftFrames = 90;
 constexpr int kIdleFrames = 2;
 constexpr int kRefreshFrames = 60;
+constexpr FirstUse::Kind kGriddle{FirstUse::Station::Griddle};
+constexpr FirstUse::Kind kCoffeeMachine{FirstUse::Station::CoffeeMachine};
+constexpr FirstUse::Kind kMixer{FirstUse::Station::Mixer};
+constexpr FirstUse::Kind kBin{FirstUse::Station::Bin};
 
 using Ingredients = std::vector<Ingredient>;
 
@@ -137,6 +141,7 @@ struct KitchenBot::Seen {
 KitchenBot::KitchenBot(float skill)
     : _skill(std::clamp(skill, 0.f, 1.f)),
       _hand(_skill),
+      _firstUse(_skill),
       _pointer{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f},
       _seen(std::make_unique<Seen>()) {}
 
@@ -224,7 +229,7 @@ bool KitchenBot::ThrowBurnt() {
   if (!InPlay(bin)) return false;
   for (Griddle* unit : Live(_seen->griddles))
     if (unit->_food && Cooked(*unit->_food, StateCookable::Burnt)) {
-      Drag(Pressed(*unit->_food->gameObject()), Dropped(*bin));
+      Drag(Pressed(*unit->_food->gameObject()), Dropped(*bin), {kGriddle, kBin});
       return true;
     }
   return false;
@@ -266,11 +271,11 @@ bool KitchenBot::ServeFromCase(Container& crate, Spot customer) {
     if (stock->_state == RechargeableContainer::State::Reload) return false;
     if (stock->_state == RechargeableContainer::State::Broke) {
       if (Game::Player().Money.Coins < static_cast<uint32_t>(stock->_currentLevel.Cost)) return false;
-      Tap(Pressed(*crate.gameObject()));
+      Tap(Pressed(*crate.gameObject()), {FirstUse::Crate(crate.Ingridient())});
       return true;
     }
   }
-  Drag(Pressed(*crate.gameObject()), customer);
+  Drag(Pressed(*crate.gameObject()), customer, {FirstUse::Crate(crate.Ingridient())});
   return true;
 }
 
@@ -293,7 +298,7 @@ bool KitchenBot::WorkOnFilledDish(const Ingredients& wanted, Spot customer, Clai
     for (Plate* plate : Live(_seen->plates))
       if (plate->_state == Plate::State::Free && unclaimed(plate))
         if (Container* crate = _seen->CrateOf(wanted[0])) {
-          Drag(Pressed(*crate->gameObject()), Dropped(*plate));
+          Drag(Pressed(*crate->gameObject()), Dropped(*plate), {FirstUse::Crate(wanted[0])});
           return true;
         }
     return false;
@@ -315,13 +320,13 @@ bool KitchenBot::WorkOnFilledDish(const Ingredients& wanted, Spot customer, Clai
         _wait = kLateLiftFrames;
         return true;
       }
-      Drag(Pressed(*cooking->_food->gameObject()), Dropped(*building));
+      Drag(Pressed(*cooking->_food->gameObject()), Dropped(*building), {kGriddle});
       return true;
     }
     for (Griddle* unit : Live(_seen->griddles))
       if (unit->_state == Griddle::State::Free && !unit->_food && unclaimed(unit))
         if (Container* crate = _seen->CrateOf(next)) {
-          Drag(Pressed(*crate->gameObject()), Dropped(*unit));
+          Drag(Pressed(*crate->gameObject()), Dropped(*unit), {FirstUse::Crate(next), kGriddle});
           return true;
         }
     return false;
@@ -337,7 +342,7 @@ bool KitchenBot::WorkOnFilledDish(const Ingredients& wanted, Spot customer, Clai
       crate = others[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(others.size())))];
   }
   if (crate) {
-    Drag(Pressed(*crate->gameObject()), Dropped(*building));
+    Drag(Pressed(*crate->gameObject()), Dropped(*building), {FirstUse::Crate(crate->Ingridient())});
     return true;
   }
   return false;
@@ -349,12 +354,12 @@ bool KitchenBot::WorkOnDrink(const Ingredients& wanted, Spot customer, Claims& c
   for (CoffeeMachine* machine : Live(_seen->coffeeMachines))
     if (machine->_coffee && machine->_state == CoffeeMachine::State::Full && unclaimed(machine) &&
         machine->_coffee->Ingredients() == wanted) {
-      Drag(Pressed(*machine->_coffee->gameObject()), customer);
+      Drag(Pressed(*machine->_coffee->gameObject()), customer, {kCoffeeMachine});
       return true;
     }
   for (CupPlate* holder : Live(_seen->cupHolders))
     if (holder->_cup && unclaimed(holder) && holder->_cup->Ingredients() == wanted) {
-      Drag(Pressed(*holder->_cup->gameObject()), customer);
+      Drag(Pressed(*holder->_cup->gameObject()), customer, {kMixer});
       return true;
     }
   // A drink being made for this dish is on its way.
@@ -371,12 +376,12 @@ bool KitchenBot::WorkOnDrink(const Ingredients& wanted, Spot customer, Claims& c
   if (wanted[0] == Ingredient::Coffee) {
     for (CoffeeMachine* machine : Live(_seen->coffeeMachines))
       if (machine->Interactive && machine->_state == CoffeeMachine::State::Free) {
-        Tap(Pressed(*machine->gameObject()));
+        Tap(Pressed(*machine->gameObject()), {kCoffeeMachine});
         return true;
       }
   } else if (Mixer* mixer = First(_seen->mixers); InPlay(mixer) && mixer->Interactive &&
                                                               mixer->_state == Mixer::State::Free) {
-    Tap(Pressed(*mixer->gameObject()));
+    Tap(Pressed(*mixer->gameObject()), {kMixer});
     return true;
   }
   return false;
@@ -397,18 +402,20 @@ bool KitchenBot::ClearStrayPlates() {
     const bool wanted = std::any_of(orders.begin(), orders.end(),
                                     [&](const Ingredients& order) { return StartsWith(order, made); });
     if (!wanted) {
-      Drag(Pressed(*plate->_food->gameObject()), Dropped(*bin));
+      Drag(Pressed(*plate->_food->gameObject()), Dropped(*bin), {kBin});
       return true;
     }
   }
   return false;
 }
 
-void KitchenBot::Tap(Spot target) { TapScreen(ToScreen(target.at), ScreenLength(target.at, target.width)); }
+void KitchenBot::Tap(Spot target, Kinds uses) {
+  TapScreen(ToScreen(target.at), ScreenLength(target.at, target.width), uses);
+}
 
 // The hand moves onto the target (the pointer stays up where it was), presses and lets go.
-void KitchenBot::TapScreen(engine::Vec2 screen, float width) {
-  Approach(screen, width);
+void KitchenBot::TapScreen(engine::Vec2 screen, float width, Kinds uses) {
+  Approach(screen, width, uses);
   _gesture.push_back({screen, true});
   _gesture.push_back({screen, false});
   ++_gestures;
@@ -416,10 +423,10 @@ void KitchenBot::TapScreen(engine::Vec2 screen, float width) {
 
 // Onto the thing to carry, then with it pressed along a straight line to the drop, at the pace
 // of the hand.
-void KitchenBot::Drag(Spot from, Spot to) {
+void KitchenBot::Drag(Spot from, Spot to, Kinds uses) {
   const engine::Vec2 start = ToScreen(from.at);
   const engine::Vec2 end = ToScreen(to.at);
-  Approach(start, ScreenLength(from.at, from.width));
+  Approach(start, ScreenLength(from.at, from.width), uses);
   _gesture.push_back({start, true});
   const int moves = _hand.MoveFrames(Distance(start, end), ScreenLength(to.at, to.width));
   for (int i = 1; i <= moves; ++i) {
@@ -431,8 +438,9 @@ void KitchenBot::Drag(Spot from, Spot to) {
   ++_gestures;
 }
 
-void KitchenBot::Approach(engine::Vec2 screen, float width) {
-  const int frames = _hand.MoveFrames(Distance(_pointer, screen), width);
+void KitchenBot::Approach(engine::Vec2 screen, float width, Kinds uses) {
+  int frames = _hand.MoveFrames(Distance(_pointer, screen), width);
+  for (const FirstUse::Kind kind : uses) frames += _firstUse.Use(kind);
   for (int i = 0; i < frames; ++i) _gesture.push_back({_pointer, false});
   _pointer = screen;
 }

@@ -9,7 +9,9 @@
 // for its reaction time, then its hand travels from where the last gesture ended to the target
 // (the pointer up, where it was) and presses it; a drag then carries the thing to its drop at
 // the same pace. The time of each movement follows Fitts' law: the farther and the smaller the
-// target, the longer.
+// target, the longer. Before a gesture that uses a crate, the griddle, the coffee machine, the
+// mixer or the bin, it first looks for the thing (FirstUse): seconds the first time a novice
+// uses it in a run, less with every use after, nothing once learnt or at skill 1.
 //
 // On a lesson day the lesson's hand leads (LessonFollower) until the lesson ends.
 //
@@ -20,15 +22,18 @@
 // the order shown, a tap on the coffee machine or the mixer, a dessert straight from its case, refilling an empty case when the coins are there);
 // throws away plates that match no order.
 //
-// Skill (0 .. 1): at 0 a first-time player, who reacts in 0.9 s and moves twice as slowly as a
-// practised hand; at 1 one who reacts in 4 frames (HandTiming has the numbers). Mistakes (a wrong
-// filling, lifting the meat 1.5 s late) happen with chance 0.5 * (1 - skill) per step. The
-// mistakes draw from the shared generator, so a seeded run repeats.
+// Skill (0 .. 1): at 0 a first-time player, who reacts in 0.9 s, moves twice as slowly as a
+// practised hand and searches 3 s for a thing the first time (2.1 s the second, ...); at 1 one
+// who reacts in 4 frames and knows the kitchen (HandTiming and FirstUse have the numbers).
+// Mistakes (a wrong filling, lifting the meat 1.5 s late) happen with chance 0.5 * (1 - skill)
+// per step. The mistakes draw from the shared generator, so a seeded run repeats.
 #include <deque>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <vector>
 
+#include "app/bot/FirstUse.h"
 #include "app/bot/HandTiming.h"
 #include "app/bot/LessonFollower.h"
 #include "app/bot/VisitorBot.h"
@@ -59,6 +64,10 @@ class KitchenBot {
   int Gestures() const { return _gestures; }
   // The special visitors of the day so far; the next day's count starts from here.
   VisitorTally TakeVisitorTally() { return _visitors.TakeTally(); }
+  // What the bot has learnt to find; a bot made for the next day goes on from it, as a person
+  // remembers the kitchen from one day to the next.
+  const FirstUse& Learned() const { return _firstUse; }
+  void Learned(const FirstUse& learned) { _firstUse = learned; }
 
  private:
   struct PointerFrame {
@@ -79,18 +88,21 @@ class KitchenBot {
   bool ServeFromCase(Container& crate, Spot customer);
   bool ClearStrayPlates();
 
-  void Tap(Spot target);
-  void Drag(Spot from, Spot to);
+  using Kinds = std::initializer_list<FirstUse::Kind>;  // the things a gesture uses
+  void Tap(Spot target, Kinds uses = {});
+  void Drag(Spot from, Spot to, Kinds uses = {});
   // `width` in screen pixels.
-  void TapScreen(engine::Vec2 screen, float width);
-  // The hand's way to a screen point, the pointer up: frames of waiting.
-  void Approach(engine::Vec2 screen, float width);
+  void TapScreen(engine::Vec2 screen, float width, Kinds uses = {});
+  // The search for the things a gesture uses, then the hand's way to a screen point, the pointer
+  // up: frames of waiting.
+  void Approach(engine::Vec2 screen, float width, Kinds uses);
   bool Mistake();
 
   struct Seen;
 
   float _skill;
   HandTiming _hand;
+  FirstUse _firstUse;
   engine::Vec2 _pointer;  // where the hand is, in screen pixels
   int _wait = 0;
   int _gestures = 0;

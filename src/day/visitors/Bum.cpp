@@ -5,10 +5,9 @@
 
 #include "day/visitors/VisitorSettings.h"
 #include "day/visitors/VisitorSteps.h"
+#include "kitchen/food/Cooked.h"
 #include "kitchen/food/Food.h"
 #include "kitchen/food/FoodSimpleCookable.h"
-#include "kitchen/food/FoodWithFilling.h"
-#include "kitchen/food/ICookable.h"
 #include "platform/ComponentRegistry.h"
 
 ENGINE_COMPONENT(Bum) {
@@ -20,23 +19,6 @@ ENGINE_COMPONENT(Bum) {
       .Field("_soundExit", &Bum::_soundExit);
 }
 
-namespace {
-
-bool IsCooked(const Food& food) {
-  const auto* cookable = dynamic_cast<const ICookable*>(&food);
-  return cookable != nullptr && cookable->State() == StateCookable::Сooked;
-}
-
-bool CarriesCookedFilling(const Food& food) {
-  const auto* base = dynamic_cast<const FoodWithFilling*>(&food);
-  if (base == nullptr) return false;
-  for (const FoodSimple* filling : base->Fillings())
-    if (IsCooked(*filling)) return true;
-  return false;
-}
-
-}  // namespace
-
 std::string Bum::MissingPart() const { return _anim ? "" : "_anim"; }
 
 bool Bum::Eats(const Food& food) {
@@ -45,7 +27,7 @@ bool Bum::Eats(const Food& food) {
     case FoodType::Drink:
       return true;
     case FoodType::Base:
-      if (food.Ingredients().size() >= 2 && (IsCooked(food) || CarriesCookedFilling(food)))
+      if (food.Ingredients().size() >= 2 && CookedDish(food))
         return true;
       break;
     case FoodType::Garbage:

@@ -3,9 +3,8 @@
 #include "day/IngameProcessController.h"
 #include "day/visitors/VisitorSettings.h"
 #include "day/visitors/VisitorSteps.h"
+#include "kitchen/food/Cooked.h"
 #include "kitchen/food/Food.h"
-#include "kitchen/food/FoodWithFilling.h"
-#include "kitchen/food/ICookable.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -28,24 +27,6 @@ ENGINE_COMPONENT(CatClient) {
       .Field("_exsistIngridients", &CatClient::_exsistIngridients)
       .Field("_clickCollider", &CatClient::_clickCollider);
 }
-
-namespace {
-
-bool IsCooked(const Food& food) {
-  const auto* cookable = dynamic_cast<const ICookable*>(&food);
-  return cookable != nullptr && cookable->State() == StateCookable::Сooked;
-}
-
-bool CookedDish(const Food& food) {
-  if (IsCooked(food)) return true;
-  const auto* base = dynamic_cast<const FoodWithFilling*>(&food);
-  if (base == nullptr) return false;
-  for (const FoodSimple* filling : base->Fillings())
-    if (IsCooked(*filling)) return true;
-  return false;
-}
-
-}  // namespace
 
 std::string CatClient::MissingPart() const {
   if (!_anim) return "_anim";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/bot/Aim.h"
+#include "app/bot/SceneLookup.h"
 #include "data/Game.h"
 #include "day/IngameProcessController.h"
 #include "day/TaskWindow.h"
@@ -45,24 +46,6 @@ constexpr FirstUse::Kind kMixer{FirstUse::Station::Mixer};
 constexpr FirstUse::Kind kBin{FirstUse::Station::Bin};
 
 using Ingredients = std::vector<Ingredient>;
-
-bool InPlay(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
-
-template <class T>
-std::vector<engine::Ref<T>> All() {
-  std::vector<engine::Ref<T>> all;
-  for (T* found : engine::FindObjectsOfType<T>(true)) all.emplace_back(found);
-  return all;
-}
-
-// The ones of `all` still there and active.
-template <class T>
-std::vector<T*> Live(const std::vector<engine::Ref<T>>& all) {
-  std::vector<T*> live;
-  for (const engine::Ref<T>& ref : all)
-    if (T* c = ref.get(); InPlay(c)) live.push_back(c);
-  return live;
-}
 
 template <class T>
 T* First(const std::vector<engine::Ref<T>>& all) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/bot/Aim.h"
+#include "app/bot/SceneLookup.h"
 #include "day/IngameProcessController.h"
 #include "day/generation/HeroesGenerator.h"
 #include "day/visitors/BlueBird.h"
@@ -28,20 +29,6 @@ namespace {
 constexpr int kLookAwayFrames = 90;
 constexpr int kStationsRefreshFrames = 60;
 
-template <class T>
-std::vector<engine::Ref<T>> All() {
-  std::vector<engine::Ref<T>> all;
-  for (T* found : engine::FindObjectsOfType<T>(true)) all.emplace_back(found);
-  return all;
-}
-
-template <class T>
-std::vector<T*> Live(const std::vector<engine::Ref<T>>& all) {
-  std::vector<T*> live;
-  for (const engine::Ref<T>& ref : all)
-    if (T* c = ref.get(); c && c->gameObject()->activeInHierarchy()) live.push_back(c);
-  return live;
-}
 
 bool Garbage(const Food* food) { return food && food->FoodType() == FoodType::Garbage; }
 

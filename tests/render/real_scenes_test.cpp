@@ -1,6 +1,7 @@
 // The real game on its real assets, in its window under Xvfb: the menu as a new player first
-// sees it (the daily gift over it), and café 0's room (the menu scene swapped for the café in a copy of the assets). Each
-// check takes the median colour of a small box of the 1280 x 720 screenshot.
+// sees it (the daily gift over it), and café 0's room (the menu scene swapped for the café in a
+// copy of the assets). Each check takes the median colour of a small box of the 1280 x 720
+// screenshot.
 #include <gmock/gmock.h>
 
 #include <unistd.h>

@@ -9,7 +9,9 @@
 // at all, and a line "FAIL: ..." when any steady frame allocates (the target is none).
 //
 // Measured on 2027-01-03 (g++ 12, RelWithDebInfo, 1800 frames): median 15 allocations a frame,
-// 95th percentile 29, max 1065; every frame allocates. The target is not met yet.
+// 95th percentile 29, max 1065; with the level's settings read in place instead of copied (the
+// day's clock read them every frame) median 9, 95th percentile 23, max 1055. Every frame still
+// allocates: the target is not met yet.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>

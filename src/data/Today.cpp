@@ -56,9 +56,10 @@ int Today::CurrentRestaurantLevelNumber() {
   return std::max(0, std::min(level, last));
 }
 
-ConfigLevel Today::CurrentRestaurantLevelConfig() {
+const ConfigLevel& Today::CurrentRestaurantLevelConfig() {
+  static const ConfigLevel kNone{};
   const auto& cafes = Game::Config().Restaurants;
   const int index = Restaurant();
-  if (index >= static_cast<int>(cafes.size())) return ConfigLevel{};
+  if (index >= static_cast<int>(cafes.size())) return kNone;
   return cafes[static_cast<size_t>(index)].LevelConfig(CurrentRestaurantLevelNumber());
 }

@@ -9,7 +9,8 @@
 //                                   the list is empty).
 //   CurrentRestaurant()             the player's record of that café.
 //   CurrentRestaurantLevelNumber()  the café's level, limited to its last configured level.
-//   CurrentRestaurantLevelConfig()  a copy of the day settings of that level.
+//   CurrentRestaurantLevelConfig()  the day settings of that level (empty settings for a café the
+//                                   configuration lacks); they live as long as the configuration.
 //   DayType(), DayState()           an ordinary or a tutorial day, and its phase; they keep their
 //                                   last values between scenes until the next café scene sets them.
 //   Lesson()                        the lesson of a tutorial day (Free on an ordinary day).
@@ -39,7 +40,7 @@ class Today {
   static int Restaurant();
   static RestaurantData& CurrentRestaurant();
   static int CurrentRestaurantLevelNumber();
-  static ConfigLevel CurrentRestaurantLevelConfig();
+  static const ConfigLevel& CurrentRestaurantLevelConfig();
 
   static ::DayType DayType();
   static void DayType(::DayType value);

@@ -76,7 +76,7 @@ class IngameProcessController : public engine::Component {
   static int Restaurant() { return Today::Restaurant(); }
   static RestaurantData& CurrentRestaurant() { return Today::CurrentRestaurant(); }
   static int CurrentRestaurantLevelNumber() { return Today::CurrentRestaurantLevelNumber(); }
-  static ConfigLevel CurrentRestaurantLevelConfig() { return Today::CurrentRestaurantLevelConfig(); }
+  static const ConfigLevel& CurrentRestaurantLevelConfig() { return Today::CurrentRestaurantLevelConfig(); }
 
   engine::Ref<LevelStatistic> _statistic;
   engine::Ref<HeroesGenerator> _heroGenerator;

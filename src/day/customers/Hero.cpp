@@ -52,7 +52,7 @@ void Hero::Awake() {
 }
 
 void Hero::Start() {
-  const ConfigLevel level = IngameProcessController::CurrentRestaurantLevelConfig();
+  const ConfigLevel& level = IngameProcessController::CurrentRestaurantLevelConfig();
   if (IsVip) {
     _currentConfig = level.Vip;
     if (_glow) _glow->SetActive(true);
@@ -163,7 +163,7 @@ engine::Routine Hero::WaitOrder() {
   InitOrder();
   MakeFirstBatch();
 
-  const ConfigLevel level = IngameProcessController::CurrentRestaurantLevelConfig();
+  const ConfigLevel& level = IngameProcessController::CurrentRestaurantLevelConfig();
   _timeWait = TutorialDay()
                   ? _heroWaitTime * kTutorialStartMood
                   : _heroWaitTime * engine::Random::Range(level.Client.StartMoodMin,

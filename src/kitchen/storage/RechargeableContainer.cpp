@@ -32,7 +32,7 @@ void RechargeableContainer::Start() {
     return;
   }
   const ::Ingredient ingredient = Ingridient();
-  const auto rechargeables = Today::CurrentRestaurantLevelConfig().Rechargeables;
+  const auto& rechargeables = Today::CurrentRestaurantLevelConfig().Rechargeables;
   const auto level = std::find_if(rechargeables.begin(), rechargeables.end(),
                                   [&](const ConfigRechargeable& r) { return r.Type == ingredient; });
   if (level == rechargeables.end()) {

@@ -10,8 +10,9 @@
 //
 // Measured on 2027-01-03 (g++ 12, RelWithDebInfo, 1800 frames): median 15 allocations a frame,
 // 95th percentile 29, max 1065; with the level's settings read in place instead of copied (the
-// day's clock read them every frame) median 9, 95th percentile 23, max 1055. Every frame still
-// allocates: the target is not met yet.
+// day's clock read them every frame) median 9, 95th percentile 23, max 1055; with the animators',
+// particles' and sound sources' frame lists kept in buffers of their own, median 6, 95th
+// percentile 20, max 1052. Every frame still allocates: the target is not met yet.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>

@@ -24,14 +24,18 @@ class LiveList {
     std::erase_if(items_, [item](const Ref<T>& other) { return other == nullptr || other == item; });
   }
 
-  // A copy, so that stepping one item may add or remove others.
-  std::vector<Ref<T>> Snapshot() {
+  // A copy, so that stepping one item may add or remove others. The copy is kept in a buffer of
+  // the list's own (it allocates only when the list outgrows it), valid until the next Snapshot:
+  // a system steps its items once a frame and never from inside that loop.
+  const std::vector<Ref<T>>& Snapshot() {
     std::erase_if(items_, [](const Ref<T>& item) { return item == nullptr; });
-    return items_;
+    snapshot_.assign(items_.begin(), items_.end());
+    return snapshot_;
   }
 
  private:
   std::vector<Ref<T>> items_;
+  std::vector<Ref<T>> snapshot_;
 };
 
 }  // namespace engine

@@ -24,7 +24,10 @@ struct AudioStep {
   }
   static void Run() {
     const double now = detail::RealClock();
-    for (AudioSource* source : std::vector<AudioSource*>(Sources())) source->Refresh(now);
+    // A copy (a source may end itself or start another); the buffer is kept between frames.
+    static auto& stepped = *new std::vector<AudioSource*>();
+    stepped.assign(Sources().begin(), Sources().end());
+    for (AudioSource* source : stepped) source->Refresh(now);
   }
 };
 

@@ -8,6 +8,7 @@
 
 #include "app/bot/Aim.h"
 #include "app/bot/SceneLookup.h"
+#include "app/bot/Stations.h"
 #include "data/Game.h"
 #include "day/IngameProcessController.h"
 #include "day/TaskWindow.h"
@@ -39,7 +40,6 @@ constexpr float kVisitorWidth = 1.f;
 constexpr float kMostMistakes = 0.5f;
 constexpr int kLateLiftFrames = 90;
 constexpr int kIdleFrames = 2;
-constexpr int kRefreshFrames = 60;
 constexpr FirstUse::Kind kGriddle{FirstUse::Station::Griddle};
 constexpr FirstUse::Kind kCoffeeMachine{FirstUse::Station::CoffeeMachine};
 constexpr FirstUse::Kind kMixer{FirstUse::Station::Mixer};
@@ -69,37 +69,18 @@ bool Cooked(const Food& food, StateCookable state) {
 
 }  // namespace
 
-// What the bot knows of the scene: every station, window and customer in it (active or not),
-// looked up again after a scene load and every kRefreshFrames frames.
-struct KitchenBot::Seen {
+// What the bot knows of the scene: its stations (Stations.h), and every window and customer in it
+// (active or not), looked up again with the stations.
+struct KitchenBot::Seen : Stations {
   std::vector<engine::Ref<Hero>> heroes;
-  std::vector<engine::Ref<Plate>> plates;
-  std::vector<engine::Ref<Griddle>> griddles;
-  std::vector<engine::Ref<Container>> crates;
-  std::vector<engine::Ref<CoffeeMachine>> coffeeMachines;
-  std::vector<engine::Ref<CupPlate>> cupHolders;
-  std::vector<engine::Ref<Mixer>> mixers;
-  std::vector<engine::Ref<TrashCan>> bins;
   std::vector<engine::Ref<EndDay>> results;
   std::vector<engine::Ref<TaskWindow>> startWindows;
-  int age = 0;
 
-  bool Stale() const {
-    return age >= kRefreshFrames || plates.empty() ||
-           std::any_of(plates.begin(), plates.end(), [](const auto& p) { return !p; });
-  }
   void Refresh() {
+    Stations::Refresh();
     heroes = All<Hero>();
-    plates = All<Plate>();
-    griddles = All<Griddle>();
-    crates = All<Container>();
-    coffeeMachines = All<CoffeeMachine>();
-    cupHolders = All<CupPlate>();
-    mixers = All<Mixer>();
-    bins = All<TrashCan>();
     results = All<EndDay>();
     startWindows = All<TaskWindow>();
-    age = 0;
   }
 
   Container* CrateOf(Ingredient ingredient) const {
@@ -126,7 +107,8 @@ KitchenBot::KitchenBot(float skill)
       _hand(_skill),
       _firstUse(_skill),
       _pointer{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f},
-      _seen(std::make_unique<Seen>()) {}
+      _seen(std::make_unique<Seen>()),
+      _visitors(*_seen) {}
 
 KitchenBot::~KitchenBot() = default;
 

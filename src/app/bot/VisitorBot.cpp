@@ -4,6 +4,7 @@
 
 #include "app/bot/Aim.h"
 #include "app/bot/SceneLookup.h"
+#include "app/bot/Stations.h"
 #include "day/IngameProcessController.h"
 #include "day/generation/HeroesGenerator.h"
 #include "day/visitors/BlueBird.h"
@@ -27,7 +28,6 @@ namespace bot {
 namespace {
 
 constexpr int kLookAwayFrames = 90;
-constexpr int kStationsRefreshFrames = 60;
 
 
 bool Garbage(const Food* food) { return food && food->FoodType() == FoodType::Garbage; }
@@ -54,7 +54,7 @@ VisitorBot::Gesture LookAway() { return {VisitorBot::Gesture::Kind::LookAway, {}
 
 }  // namespace
 
-VisitorBot::VisitorBot() = default;
+VisitorBot::VisitorBot(const Stations& stations) : _stations(stations) {}
 
 VisitorBot::~VisitorBot() {
   if (_generator) _generator->NPCSpawn.Unsubscribe(Core::Handler(this, &VisitorBot::OnVisitor));
@@ -92,7 +92,6 @@ void VisitorBot::OnVisitor(IMoodChanger* visitor) {
 
 void VisitorBot::Tick() {
   Listen();
-  ++_stationsAge;
   for (Watched& watched : _watched) Watch(watched);
   std::erase_if(_watched, [](const Watched& w) { return !w.visitor; });
 }
@@ -123,24 +122,10 @@ void VisitorBot::Watch(Watched& watched) {
   }
 }
 
-void VisitorBot::RefreshStations() {
-  if (_stationsAge < kStationsRefreshFrames && !_plates.empty() &&
-      std::none_of(_plates.begin(), _plates.end(), [](const auto& p) { return !p; }))
-    return;
-  _plates = All<Plate>();
-  _griddles = All<Griddle>();
-  _machines = All<CoffeeMachine>();
-  _cups = All<CupPlate>();
-  _crates = All<Container>();
-  _bins = All<TrashCan>();
-  _stationsAge = 0;
-}
-
 // --- playing ---------------------------------------------------------------------------------
 
 std::optional<VisitorBot::Gesture> VisitorBot::Plan(const std::function<bool()>& mistake) {
   if (_watched.empty() || IngameProcessController::DayState() != ::DayState::Gameplay) return {};
-  RefreshStations();
   if (auto tap = TapAway(mistake)) return tap;
   if (auto bin = BinSpoilt()) return bin;
   for (const Watched& watched : _watched) {
@@ -181,23 +166,23 @@ std::optional<VisitorBot::Gesture> VisitorBot::BinSpoilt() {
     return spider && spider->_state == Spider::State::OnFood;
   });
   if (!spiderOnFood) return {};
-  const std::vector<TrashCan*> bins = Live(_bins);
+  const std::vector<TrashCan*> bins = Live(_stations.bins);
   if (bins.empty()) return {};
   const engine::Vec2 bin = DropPoint(*bins.front());
-  for (Plate* plate : Live(_plates))
+  for (Plate* plate : Live(_stations.plates))
     if (plate->_state == Plate::State::Busy && Garbage(plate->_food.get()))
       return DragFromTo(PressPoint(*plate->_food->gameObject()), bin);
-  for (Griddle* unit : Live(_griddles))
+  for (Griddle* unit : Live(_stations.griddles))
     if (Liftable(*unit) && Garbage(unit->_food.get()))
       return DragFromTo(PressPoint(*unit->_food->gameObject()), bin);
-  for (CoffeeMachine* machine : Live(_machines))
+  for (CoffeeMachine* machine : Live(_stations.coffeeMachines))
     if (machine->_state == CoffeeMachine::State::Full && Garbage(machine->_coffee.get()))
       return DragFromTo(PressPoint(*machine->_coffee->gameObject()), bin);
   return {};
 }
 
 std::optional<VisitorBot::Gesture> VisitorBot::OfferBun(engine::Vec2 to) {
-  for (Container* crate : Live(_crates))
+  for (Container* crate : Live(_stations.crates))
     if (crate->Interactive() && crate->Ingridient() == Ingredient::Bun)
       return DragFromTo(PressPoint(*crate->gameObject()), to);
   return LookAway();
@@ -206,14 +191,14 @@ std::optional<VisitorBot::Gesture> VisitorBot::OfferBun(engine::Vec2 to) {
 std::optional<VisitorBot::Gesture> VisitorBot::FeedBum(Bum& bum, bool mistaken) {
   const engine::Vec2 to = DropPoint(bum);
   if (mistaken) return OfferBun(to);
-  for (CoffeeMachine* machine : Live(_machines))
+  for (CoffeeMachine* machine : Live(_stations.coffeeMachines))
     if (machine->_state == CoffeeMachine::State::Full && machine->_coffee &&
         Bum::Eats(*machine->_coffee))
       return DragFromTo(PressPoint(*machine->_coffee->gameObject()), to);
-  for (CupPlate* holder : Live(_cups))
+  for (CupPlate* holder : Live(_stations.cupHolders))
     if (holder->_cup && Bum::Eats(*holder->_cup))
       return DragFromTo(PressPoint(*holder->_cup->gameObject()), to);
-  for (Container* crate : Live(_crates)) {
+  for (Container* crate : Live(_stations.crates)) {
     if (!crate->Interactive() || !crate->_foodTemplate ||
         crate->_foodTemplate->FoodType() != FoodType::Dessert)
       continue;
@@ -222,9 +207,9 @@ std::optional<VisitorBot::Gesture> VisitorBot::FeedBum(Bum& bum, bool mistaken) 
       continue;
     return DragFromTo(PressPoint(*crate->gameObject()), to);
   }
-  for (CoffeeMachine* machine : Live(_machines))
+  for (CoffeeMachine* machine : Live(_stations.coffeeMachines))
     if (machine->_state == CoffeeMachine::State::Work) return {};  // his coffee is on its way
-  for (CoffeeMachine* machine : Live(_machines))
+  for (CoffeeMachine* machine : Live(_stations.coffeeMachines))
     if (machine->Interactive && machine->_state == CoffeeMachine::State::Free)
       return TapAt(PressPoint(*machine->gameObject()));
   return {};
@@ -233,21 +218,21 @@ std::optional<VisitorBot::Gesture> VisitorBot::FeedBum(Bum& bum, bool mistaken) 
 std::optional<VisitorBot::Gesture> VisitorBot::FeedCat(CatClient& cat, bool mistaken) {
   const engine::Vec2 to = DropPoint(cat);
   if (mistaken) return OfferBun(to);
-  for (Griddle* unit : Live(_griddles))
+  for (Griddle* unit : Live(_stations.griddles))
     if (Liftable(*unit) && !Garbage(unit->_food.get()) && Cooked(*unit->_food) && cat.Likes(*unit->_food))
       return DragFromTo(PressPoint(*unit->_food->gameObject()), to);
-  for (Plate* plate : Live(_plates))
+  for (Plate* plate : Live(_stations.plates))
     if (plate->_state == Plate::State::Busy && plate->_food && !Garbage(plate->_food.get()) &&
         Cooked(*plate->_food) && cat.Likes(*plate->_food))
       return DragFromTo(PressPoint(*plate->_food->gameObject()), to);
   // A meat the cat likes, cooking already: wait for it.
-  for (Griddle* unit : Live(_griddles))
+  for (Griddle* unit : Live(_stations.griddles))
     if (unit->_state != Griddle::State::Free && unit->_food && !Garbage(unit->_food.get()) &&
         cat.Likes(*unit->_food))
       return {};
   Griddle* free = FreeGriddle();
   if (free == nullptr) return {};
-  for (Container* crate : Live(_crates)) {
+  for (Container* crate : Live(_stations.crates)) {
     if (!crate->Interactive() || !crate->_foodTemplate ||
         !dynamic_cast<const FoodSimpleCookable*>(crate->_foodTemplate.get()))
       continue;
@@ -258,7 +243,7 @@ std::optional<VisitorBot::Gesture> VisitorBot::FeedCat(CatClient& cat, bool mist
 }
 
 Griddle* VisitorBot::FreeGriddle() const {
-  for (Griddle* unit : Live(_griddles))
+  for (Griddle* unit : Live(_stations.griddles))
     if (unit->Interactive && unit->_state == Griddle::State::Free && !unit->_food) return unit;
   return nullptr;
 }

@@ -43,6 +43,8 @@ class Component;
 
 namespace bot {
 
+struct Stations;
+
 class VisitorBot {
  public:
   struct Gesture {
@@ -53,7 +55,7 @@ class VisitorBot {
     int frames = 0;  // LookAway: how long
   };
 
-  VisitorBot();
+  explicit VisitorBot(const Stations& stations);
   ~VisitorBot();
   VisitorBot(const VisitorBot&) = delete;
   VisitorBot& operator=(const VisitorBot&) = delete;
@@ -75,7 +77,6 @@ class VisitorBot {
   void Listen();
   void OnVisitor(IMoodChanger* visitor);
   void Watch(Watched& watched);
-  void RefreshStations();
 
   std::optional<Gesture> TapAway(const std::function<bool()>& mistake);
   std::optional<Gesture> BinSpoilt();
@@ -87,14 +88,8 @@ class VisitorBot {
   engine::Ref<HeroesGenerator> _generator;
   std::vector<Watched> _watched;
   VisitorTally _tally;
-
-  std::vector<engine::Ref<Plate>> _plates;
-  std::vector<engine::Ref<Griddle>> _griddles;
-  std::vector<engine::Ref<CoffeeMachine>> _machines;
-  std::vector<engine::Ref<CupPlate>> _cups;
-  std::vector<engine::Ref<Container>> _crates;
-  std::vector<engine::Ref<TrashCan>> _bins;
-  int _stationsAge = 0;
+  // The kitchen's stations as the kitchen bot sees them (it owns both and refreshes them).
+  const Stations& _stations;
 };
 
 }  // namespace bot

@@ -91,7 +91,7 @@ for i in range(3):
         gift="bonus_gift_crystals" if i==2 else "bonus_gift_coins"
         looks.append({"name":nm,"active":k==0,"components":[rt((0,0),(200,240)), img(sprite)],"children":[
             {"name":"Gift","components":[rt((0,10),(110,110)), img(gift, color=None if k!=2 else [1,1,1,0.5])]},
-            {"name":"Amount","components":[rt((0,-92),(190,44))]+text("+0",30,(1,1,1,1) if k==1 else BROWN,4)},
+            {"name":"Amount","components":[rt((0,-86),(190,44))]+text("+0",28,(1,1,1,1) if k==1 else BROWN,4)},
             {"name":"Day","components":[rt((0,96),(190,36))]+text("",22,BROWN,4,"BonusDay%d"%(i+1))}]})
     cells.append({"name":"Cell %d"%i,"components":[rt((-230+230*i,10),(200,240)),
         {"type":"Animator","controller":"BonusCell","updateMode":1},

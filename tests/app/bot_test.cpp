@@ -97,6 +97,18 @@ TEST_F(BotTest, ANewPlayerFollowsTheHandThroughTheFirstDayAndEveryLesson) {
   EXPECT_TRUE(taught.TutorialFoodTypeExist(FoodType::Dessert));
 }
 
+// The late levels: five-part burgers, the mixer, the visitors. A practised player still loses no
+// customer (a griddle unit still points at the meat it cooked after the meat has gone on to a
+// plate; a bot that took that for meat on the griddle waited for it forever).
+TEST_F(BotTest, AtFullSkillLosesNoCustomerOnTheLateLevels) {
+  for (const int level : {23, 30}) {
+    SCOPED_TRACE(level);
+    const auto days = Play(level, 6, 1.f);
+    EXPECT_EQ(Lost(days), 0);
+    EXPECT_EQ(days.back().level, level + 6);
+  }
+}
+
 // A crowded day (customers close together, two-dish orders, the cheese new): a first-time
 // player's slow hand and its mistakes cost customers a practised player keeps.
 TEST_F(BotTest, ANoviceLosesCustomersOnACrowdedDayWhereAnExpertLosesNone) {

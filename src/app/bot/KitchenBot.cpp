@@ -53,6 +53,10 @@ T* First(const std::vector<engine::Ref<T>>& all) {
   return live.empty() ? nullptr : live.front();
 }
 
+bool Holds(const Griddle& unit) {
+  return unit._food && unit._state != Griddle::State::Free;
+}
+
 bool StartsWith(const Ingredients& whole, const Ingredients& part) {
   return part.size() <= whole.size() && std::equal(part.begin(), part.end(), whole.begin());
 }
@@ -193,7 +197,7 @@ bool KitchenBot::ThrowBurnt() {
   TrashCan* bin = First(_seen->bins);
   if (!InPlay(bin)) return false;
   for (Griddle* unit : Live(_seen->griddles))
-    if (unit->_food && Cooked(*unit->_food, StateCookable::Burnt)) {
+    if (Holds(*unit) && Cooked(*unit->_food, StateCookable::Burnt)) {
       Drag(Pressed(*unit->_food->gameObject()), Dropped(*bin), {kGriddle, kBin});
       return true;
     }
@@ -272,8 +276,10 @@ bool KitchenBot::WorkOnFilledDish(const Ingredients& wanted, Spot customer, Clai
   const Ingredient next = wanted[building->_food->Ingredients().size()];
   if (_seen->IsMeat(next)) {
     Griddle* cooking = nullptr;
+    // A unit keeps pointing at the last food it cooked after that food has gone on: only a unit
+    // that is cooking or holding its food counts.
     for (Griddle* unit : Live(_seen->griddles))
-      if (unit->_food && unclaimed(unit) && unit->_food->Ingredients() == Ingredients{next} &&
+      if (Holds(*unit) && unclaimed(unit) && unit->_food->Ingredients() == Ingredients{next} &&
           !Cooked(*unit->_food, StateCookable::Burnt)) {
         cooking = unit;
         if (Cooked(*unit->_food, StateCookable::Сooked)) break;
@@ -289,7 +295,7 @@ bool KitchenBot::WorkOnFilledDish(const Ingredients& wanted, Spot customer, Clai
       return true;
     }
     for (Griddle* unit : Live(_seen->griddles))
-      if (unit->_state == Griddle::State::Free && !unit->_food && unclaimed(unit))
+      if (unit->_state == Griddle::State::Free && unclaimed(unit))
         if (Container* crate = _seen->CrateOf(next)) {
           Drag(Pressed(*crate->gameObject()), Dropped(*unit), {FirstUse::Crate(next), kGriddle});
           return true;

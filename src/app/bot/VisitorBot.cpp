@@ -244,7 +244,8 @@ std::optional<VisitorBot::Gesture> VisitorBot::FeedCat(CatClient& cat, bool mist
 
 Griddle* VisitorBot::FreeGriddle() const {
   for (Griddle* unit : Live(_stations.griddles))
-    if (unit->Interactive && unit->_state == Griddle::State::Free && !unit->_food) return unit;
+    // A free unit may still point at the last food it cooked.
+    if (unit->Interactive && unit->_state == Griddle::State::Free) return unit;
   return nullptr;
 }
 

@@ -13,6 +13,8 @@ void Component::Enabled(bool enabled) {
   if (owner_ != nullptr) detail::Refresh(*this);
 }
 
+void Component::Update() { detail::MarkQuiet(*this); }
+
 std::string Component::TypeName() const { return ComponentRegistry::NameOf(typeid(*this)); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -114,6 +114,7 @@ void Register(Component& component) {
   auto& live = World().live;
   A::LiveIndex(component) = live.size();
   live.push_back(&component);
+  World().liveQuiet.push_back(World().quietTypes.contains(typeid(component)) ? 1 : 0);
   LiveChanged();
 }
 
@@ -145,9 +146,21 @@ void RunStarts() {
   starts.clear();
 }
 
+void MarkQuiet(Component& component) {
+  WorldState& world = World();
+  const std::type_index type = typeid(component);
+  if (world.quietTypes.contains(type)) return;
+  // The first of its kind to show it: every live one of the kind, updating or not yet, is passed.
+  world.quietTypes.insert(type);
+  for (std::size_t i = 0; i < world.live.size(); ++i)
+    if (world.live[i] != nullptr && std::type_index(typeid(*world.live[i])) == type) world.liveQuiet[i] = 1;
+}
+
 void RunUpdates() {
   auto& live = World().live;
+  const auto& quiet = World().liveQuiet;
   for (std::size_t i = 0; i < live.size(); ++i) {
+    if (quiet[i] != 0) continue;
     Component* c = live[i];
     if (c == nullptr || !A::Started(*c) || !A::Notified(*c) || A::Dying(*c)) continue;
     Call(*c, "Update", [&] { A::Update(*c); });
@@ -223,8 +236,17 @@ void CompactLive() {
   if (!World().liveHasHoles) return;
   World().liveHasHoles = false;
   auto& live = World().live;
-  std::erase(live, nullptr);
-  for (std::size_t i = 0; i < live.size(); ++i) A::LiveIndex(*live[i]) = i;
+  auto& quiet = World().liveQuiet;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < live.size(); ++i) {
+    if (live[i] == nullptr) continue;
+    live[kept] = live[i];
+    quiet[kept] = quiet[i];
+    A::LiveIndex(*live[kept]) = kept;
+    ++kept;
+  }
+  live.resize(kept);
+  quiet.resize(kept);
 }
 
 void CollectTree(GameObject& root, std::vector<GameObject*>& out) {

@@ -31,6 +31,8 @@ void MakeLive(const std::vector<GameObject*>& roots);
 // Frame steps.
 void RunStarts();
 void RunUpdates();
+// The component's Update is the empty default: the update step passes it from now on.
+void MarkQuiet(Component& component);
 void Broadcast(const char* step, void (*send)(Component&, bool), bool value);
 
 // Destruction.

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -19,6 +21,10 @@ struct WorldState {
   std::vector<GameObject*> roots;           // live roots in order
   std::vector<Component*> live;             // Update order; null where one was destroyed
   bool liveHasHoles = false;                // some of `live` is null (CompactLive closes them)
+  // Beside `live`, one entry each: set once the component's Update turned out to be the empty
+  // default, so the update step passes it without touching the component.
+  std::vector<unsigned char> liveQuiet;
+  std::unordered_set<std::type_index> quietTypes;  // kinds of component whose Update is the default
   std::vector<Ref<Component>> starts;       // enabled since the last start step, not started yet
   std::vector<Ref<Object>> destroyRequests;
   std::string activeScene;

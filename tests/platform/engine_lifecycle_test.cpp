@@ -148,3 +148,37 @@ TEST_F(LifecycleTest, FocusAndPauseReachEnabledComponentsOnActiveObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+// A component that keeps the empty default Update, and one of its kind that has its own.
+class Still : public engine::Component {};
+class Stirring : public Still {
+ protected:
+  void Update() override { Note("Stirring.Update"); }
+};
+
+TEST_F(LifecycleTest, QuietComponentsAmongUpdatingOnesKeepTheOrderThroughDestruction) {
+  GameObject* first = GameObject::Create("First");
+  first->AddComponent<Still>();
+  Make("A");
+  GameObject::Create("Middle")->AddComponent<Still>();
+  Make("B");
+  Step();
+  Step();
+  Take();
+  // Holes before and between the updating components close; a newcomer joins behind them.
+  engine::Destroy(first);
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("A.Update", "B.Update"));
+  GameObject::Create("Later")->AddComponent<Still>();
+  Make("C");
+  GameObject::Create("Stirring")->AddComponent<Stirring>();
+  Take();
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("C.Start", "A.Update", "B.Update", "C.Update", "Stirring.Update"));
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("A.Update", "B.Update", "C.Update", "Stirring.Update"));
+}
+
+}  // namespace

@@ -96,7 +96,7 @@ void DestroyEverything() {
   world.owned.clear();
   world = detail::WorldState{};
   detail::HierarchyChanged();
-  detail::LiveChanged();
+  detail::LiveLeft();
 }
 
 }  // namespace

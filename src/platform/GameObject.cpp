@@ -56,6 +56,8 @@ const std::vector<Component*>& LiveComponents() { return World().live; }
 
 std::uint64_t LiveVersion() { return Versions().live; }
 
+std::uint64_t LiveLeftVersion() { return Versions().liveLeft; }
+
 GameObject* ObjectAccess::NewObject(std::string name, State state) {
   auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), state));
   GameObject* object = owned.get();

@@ -175,19 +175,28 @@ namespace detail {
 const std::vector<Component*>& LiveComponents();
 // Changes whenever a component joins or leaves that list.
 std::uint64_t LiveVersion();
+// Changes whenever a component leaves it (joins only append).
+std::uint64_t LiveLeftVersion();
 
 // The live components that are a T (ComponentCast<T> gives the T), in creation order, whether
-// their objects are active or not. Kept from call to call and made again only when the live list
-// has changed. The list is the runtime's: copy it before doing anything that may create or
-// destroy components.
+// their objects are active or not. Kept from call to call: extended when components have only
+// joined the live list, made again when one has left it. The list is the runtime's: copy it
+// before doing anything that may create or destroy components.
 template <class T>
 const std::vector<Component*>& LiveComponentsOfType() {
   static std::vector<Component*> list;
   static std::uint64_t madeAt = 0;  // versions start at 1
+  static std::uint64_t leftAt = 0;
+  static std::size_t looked = 0;  // entries of the live list already looked at
   if (madeAt != LiveVersion()) {
-    list.clear();
-    for (Component* component : LiveComponents())
-      if (ComponentCast<T>(component) != nullptr) list.push_back(component);
+    const std::vector<Component*>& live = LiveComponents();
+    if (leftAt != LiveLeftVersion() || looked > live.size()) {
+      list.clear();
+      looked = 0;
+      leftAt = LiveLeftVersion();
+    }
+    for (; looked < live.size(); ++looked)
+      if (live[looked] != nullptr && ComponentCast<T>(live[looked]) != nullptr) list.push_back(live[looked]);
     madeAt = LiveVersion();
   }
   return list;

@@ -32,7 +32,7 @@ void Unregister(Component& component) {
   if (index != kNotLive && index < live.size() && live[index] == &component) {
     live[index] = nullptr;
     World().liveHasHoles = true;
-    LiveChanged();
+    LiveLeft();
   }
   index = kNotLive;
 }
@@ -247,6 +247,7 @@ void CompactLive() {
   }
   live.resize(kept);
   quiet.resize(kept);
+  LiveLeft();  // places changed
 }
 
 void CollectTree(GameObject& root, std::vector<GameObject*>& out) {

@@ -36,11 +36,14 @@ WorldState& World();
 // moves them on), so a cache stamped with an older one knows it is out of date.
 //   hierarchy: an object's active flag, parent, dying flag or live state changed
 //              (GameObject::activeInHierarchy keeps its answer until then);
-//   live:      a component joined or left World().live (LiveComponentsOfType).
-// Whoever changes those calls HierarchyChanged / LiveChanged.
+//   live:      a component joined or left World().live (LiveComponentsOfType);
+//   liveLeft:  a component left it (or the world was reset): the lists made from it before are
+//              rebuilt, while after joins alone they are only extended.
+// Whoever changes those calls HierarchyChanged / LiveChanged / LiveLeft.
 struct WorldVersions {
   std::uint64_t hierarchy = 1;
   std::uint64_t live = 1;
+  std::uint64_t liveLeft = 1;
 };
 inline WorldVersions& Versions() {
   static WorldVersions versions;
@@ -48,6 +51,10 @@ inline WorldVersions& Versions() {
 }
 inline void HierarchyChanged() { ++Versions().hierarchy; }
 inline void LiveChanged() { ++Versions().live; }
+inline void LiveLeft() {
+  ++Versions().live;
+  ++Versions().liveLeft;
+}
 
 // Everything the runtime's modules may touch inside objects and components.
 struct ObjectAccess {

@@ -164,6 +164,23 @@ TEST_F(LookupTest, FindObjectsOfTypeSeesAddedDestroyedAndDeactivatedComponents) 
   EXPECT_EQ(engine::FindObjectOfType<LookupTray>(true), nullptr);
 }
 
+// Joins after a destruction only extend the remembered list; a leaving one has it made again.
+TEST_F(LookupTest, TraysJoiningBeforeAndAfterADestructionAreAllFound) {
+  GameObject* doomed = GameObject::Create("Doomed");
+  doomed->AddComponent<LookupTray>();
+  c->AddComponent<LookupTray>();
+  EXPECT_THAT(NamesOf(engine::FindObjectsOfType<LookupTray>()), ElementsAre("Doomed", "C"));
+  GameObject::Create("D")->AddComponent<LookupTray>();
+  EXPECT_THAT(NamesOf(engine::FindObjectsOfType<LookupTray>()), ElementsAre("Doomed", "C", "D"));
+  engine::Destroy(doomed);
+  Step();
+  EXPECT_THAT(NamesOf(engine::FindObjectsOfType<LookupTray>()), ElementsAre("C", "D"));
+  GameObject::Create("E")->AddComponent<LookupTray>();
+  GameObject::Create("F")->AddComponent<LookupJar>();
+  GameObject::Create("G")->AddComponent<LookupBigTray>();
+  EXPECT_THAT(NamesOf(engine::FindObjectsOfType<LookupTray>()), ElementsAre("C", "D", "E", "G"));
+}
+
 TEST_F(LookupTest, InterfacesAreFoundAtTheirOwnPartOfTheComponent) {
   auto* tray = a->AddComponent<LookupTray>();
   auto* jar = a->AddComponent<LookupJar>();

@@ -81,6 +81,7 @@ int RunWindowed(const Options& options) {
   settings.fullscreen = options.fullscreen;
   settings.twemojiFolder = options.artDir.empty() ? app::DefaultArtDir() : options.artDir;
   settings.keepFrames = !options.screenshot.empty();
+  settings.pictureCache = PictureCacheDirOf(options);
 
   std::optional<Recording> recording;
   if (!options.record.empty()) recording.emplace();

@@ -48,6 +48,8 @@ struct WindowSettings {
   std::vector<std::filesystem::path> fonts = TextDrawer::GameFonts();
   // Keep a copy of each presented frame, for SaveScreenshot.
   bool keepFrames = false;
+  // Where rasterised pictures are kept between runs (PictureCache.h); empty: nowhere.
+  std::filesystem::path pictureCache;
 };
 
 class Window {

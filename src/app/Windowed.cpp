@@ -19,6 +19,7 @@
 #include "platform/Links.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
+#include "platform/SceneManager.h"
 #include "platform/Screen.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/sdl/AppEvents.h"
@@ -108,7 +109,11 @@ int RunWindowed(const Options& options) {
   engine::Engine::Boot(kStartScene);
   FrameStats frameTimes;
   for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
-    const float frameTime = window.WaitForFrame();
+    // The start scene only loads the game: its frames do not wait for their turn, so that the
+    // menu shows as soon as it has loaded.
+    const std::string& scene = engine::SceneManager::ActiveSceneName();
+    const float frameTime =
+        scene.empty() || scene == kStartScene ? window.BeginFrameNow() : window.WaitForFrame();
     const auto workStart = std::chrono::steady_clock::now();
     if (!window.PumpEvents()) break;
     engine::Engine::Step(frameTime);

@@ -182,4 +182,6 @@ float Window::WaitForFrame() {
   return pacer_.Begin(ClockSeconds(), fps);
 }
 
+float Window::BeginFrameNow() { return pacer_.BeginUnpaced(ClockSeconds(), Application::targetFrameRate()); }
+
 }  // namespace engine::sdl

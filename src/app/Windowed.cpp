@@ -99,7 +99,10 @@ int RunWindowed(const Options& options) {
     ~RecordLinksAtExit() { engine::Links::SetOpener(nullptr); }
   } recordLinksAtExit;
 
-  // Sound through SDL_mixer; without an audio device the game plays silently.
+  // Sound through SDL_mixer; without an audio device the game plays silently. SDL's audio is held
+  // until the process ends: shutting it down (MixerOutput does when no device opens, and when it
+  // closes) waits up to 0.1 s for SDL's thread that watches for devices.
+  SDL_InitSubSystem(SDL_INIT_AUDIO);
   if (auto output = engine::sdl::MixerOutput::Open()) engine::AudioOutput::Use(std::move(output));
   struct SilenceAtExit {
     ~SilenceAtExit() { engine::AudioOutput::Use(nullptr); }

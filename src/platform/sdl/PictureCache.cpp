@@ -1,18 +1,17 @@
 #include "platform/sdl/PictureCache.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
-
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 
 #include "platform/Log.h"
 
@@ -72,7 +71,9 @@ bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes, std:
     return false;
   }
   std::filesystem::path temp = file;
-  temp += "." + std::to_string(::getpid()) + ".tmp";
+  temp += ".";
+  temp += std::to_string(::getpid());
+  temp += ".tmp";
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     error = "cannot create " + temp.string() + ": " + std::strerror(errno);
@@ -183,8 +184,8 @@ bool PictureCache::Read(const std::filesystem::path& source, std::string_view so
 
 void PictureCache::Write(const std::filesystem::path& source, std::string_view sourceBytes, int width,
                          int height, std::span<const std::uint8_t> pixels) {
-  if (folder_.empty() || !writable_) return;
   const std::string path = source.string();
+  if (folder_.empty() || !writable_ || path.size() > kMaxPathLength) return;
   const std::uint32_t size[2] = {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
   const std::uint64_t sourceCheck[2] = {sourceBytes.size(), ContentHash(sourceBytes.data(), sourceBytes.size())};
   const auto pathLength = static_cast<std::uint32_t>(path.size());

@@ -19,6 +19,7 @@
 #include "platform/Links.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
+#include "platform/SceneManager.h"
 #include "platform/Screen.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/sdl/AppEvents.h"
@@ -81,6 +82,7 @@ int RunWindowed(const Options& options) {
   settings.fullscreen = options.fullscreen;
   settings.twemojiFolder = options.artDir.empty() ? app::DefaultArtDir() : options.artDir;
   settings.keepFrames = !options.screenshot.empty();
+  settings.pictureCache = PictureCacheDirOf(options);
 
   std::optional<Recording> recording;
   if (!options.record.empty()) recording.emplace();
@@ -97,7 +99,10 @@ int RunWindowed(const Options& options) {
     ~RecordLinksAtExit() { engine::Links::SetOpener(nullptr); }
   } recordLinksAtExit;
 
-  // Sound through SDL_mixer; without an audio device the game plays silently.
+  // Sound through SDL_mixer; without an audio device the game plays silently. SDL's audio is held
+  // until the process ends: shutting it down (MixerOutput does when no device opens, and when it
+  // closes) waits up to 0.1 s for SDL's thread that watches for devices.
+  SDL_InitSubSystem(SDL_INIT_AUDIO);
   if (auto output = engine::sdl::MixerOutput::Open()) engine::AudioOutput::Use(std::move(output));
   struct SilenceAtExit {
     ~SilenceAtExit() { engine::AudioOutput::Use(nullptr); }
@@ -107,7 +112,11 @@ int RunWindowed(const Options& options) {
   engine::Engine::Boot(kStartScene);
   FrameStats frameTimes;
   for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
-    const float frameTime = window.WaitForFrame();
+    // The start scene only loads the game: its frames do not wait for their turn, so that the
+    // menu shows as soon as it has loaded.
+    const std::string& scene = engine::SceneManager::ActiveSceneName();
+    const float frameTime =
+        scene.empty() || scene == kStartScene ? window.BeginFrameNow() : window.WaitForFrame();
     const auto workStart = std::chrono::steady_clock::now();
     if (!window.PumpEvents()) break;
     engine::Engine::Step(frameTime);

@@ -1,7 +1,9 @@
 // The game's start: hooks in order, the start scene, the pump, and progress kept across runs.
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "app/lib/CommandLine.h"
 #include "app/lib/Startup.h"
@@ -129,6 +131,32 @@ TEST(CommandLineTest, TheHelpNamesEveryOption) {
                              "--lang LANG", "--seed N", "--window WxH", "--fullscreen",
                              "--screenshot FILE", "--help"})
     EXPECT_THAT(app::Usage(), ::testing::HasSubstr(option));
+}
+
+TEST(CommandLineTest, PicturesAreCachedBesideAGivenDataFolderElseInTheUsersCacheFolder) {
+  const char* xdg = std::getenv("XDG_CACHE_HOME");
+  const std::string savedXdg = xdg ? xdg : "";
+  const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  struct Case {
+    const char* dataDir;
+    const char* xdgCacheHome;  // null: not set
+    std::filesystem::path folder;
+  };
+  const Case cases[] = {
+      {"/games/save", "/xdg-cache", "/games/save/cache/pictures"},
+      {"", "/xdg-cache", "/xdg-cache/cafe/pictures"},
+      {"", "", std::filesystem::path(home) / ".cache" / "cafe" / "pictures"},
+      {"", nullptr, std::filesystem::path(home) / ".cache" / "cafe" / "pictures"},
+  };
+  for (const Case& c : cases) {
+    if (c.xdgCacheHome) ::setenv("XDG_CACHE_HOME", c.xdgCacheHome, 1);
+    else ::unsetenv("XDG_CACHE_HOME");
+    app::Options options;
+    options.dataDir = c.dataDir;
+    EXPECT_EQ(app::PictureCacheDirOf(options), c.folder) << c.dataDir << " " << (c.xdgCacheHome ? c.xdgCacheHome : "unset");
+  }
+  if (xdg) ::setenv("XDG_CACHE_HOME", savedXdg.c_str(), 1);
+  else ::unsetenv("XDG_CACHE_HOME");
 }
 
 class LanguageTest : public HeadlessTest {

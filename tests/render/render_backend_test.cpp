@@ -46,6 +46,20 @@ TEST(FramePacerTest, KeepsFramesOnAGridAndStartsAfreshAfterAHitch) {
   EXPECT_EQ(pacer.WaitBefore(10.5 + period, 0), 0.0);
 }
 
+TEST(FramePacerTest, AFrameBegunOutOfPaceLeavesTheNextDueAtOnce) {
+  FramePacer pacer;
+  const double period = 1.0 / 60.0;
+  EXPECT_FLOAT_EQ(pacer.BeginUnpaced(10.0, 60), static_cast<float>(period)) << "the first frame";
+  EXPECT_EQ(pacer.WaitBefore(10.001, 60), 0.0);
+  // Frames begun early, one after the other, build up no debt of waiting.
+  EXPECT_THAT(pacer.BeginUnpaced(10.002, 60), FloatNear(0.002f, 1e-6f));
+  EXPECT_THAT(pacer.BeginUnpaced(10.004, 60), FloatNear(0.002f, 1e-6f));
+  EXPECT_EQ(pacer.WaitBefore(10.005, 60), 0.0);
+  // The paced frame that follows starts the grid again.
+  EXPECT_THAT(pacer.Begin(10.005, 60), FloatNear(0.001f, 1e-6f));
+  EXPECT_THAT(pacer.WaitBefore(10.005, 60), DoubleNear(period - 0.001, 1e-9));
+}
+
 // The states a feed gives for the next `frames` frames, as "x,y pressed touches".
 std::vector<std::string> Frames(PointerFeed& feed, int frames) {
   std::vector<std::string> out;

@@ -174,6 +174,14 @@ std::filesystem::path DataDirOf(const Options& options) {
   return options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
 }
 
+std::filesystem::path PictureCacheDirOf(const Options& options) {
+  if (!options.dataDir.empty()) return options.dataDir / "cache" / "pictures";
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "cafe" / "pictures";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".cache" / "cafe" / "pictures";
+  return DataDirOf(options) / "cache" / "pictures";
+}
+
 std::filesystem::path DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "cafe";
   if (const char* home = std::getenv("HOME"); home && *home)

@@ -54,5 +54,9 @@ inline constexpr const char* kLogFileName = "cafe.log";
 std::filesystem::path DefaultDataDir();
 // --data-dir, else DefaultDataDir().
 std::filesystem::path DataDirOf(const Options& options);
+// Where the window keeps its rasterised pictures: with --data-dir D, D/cache/pictures (a run with
+// a folder of its own leaves nothing elsewhere); else the user's cache folder,
+// $XDG_CACHE_HOME/cafe/pictures or ~/.cache/cafe/pictures.
+std::filesystem::path PictureCacheDirOf(const Options& options);
 
 }  // namespace app

@@ -19,4 +19,10 @@ float FramePacer::Begin(double now, int fps) {
   return static_cast<float>(std::max(0.0, elapsed));
 }
 
+float FramePacer::BeginUnpaced(double now, int fps) {
+  const float elapsed = Begin(now, fps);
+  due_ = now;
+  return elapsed;
+}
+
 }  // namespace engine::sdl

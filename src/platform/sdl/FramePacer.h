@@ -14,6 +14,9 @@ class FramePacer {
   // A frame begins at `now`: the real seconds since the previous frame began (the first frame:
   // one period, or 0 when unpaced).
   float Begin(double now, int fps);
+  // A frame begins at `now` without having waited for its turn: the seconds as Begin, and the
+  // next frame is due at once.
+  float BeginUnpaced(double now, int fps);
 
  private:
   bool started_ = false;

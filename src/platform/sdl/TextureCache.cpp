@@ -7,6 +7,7 @@
 
 #include "platform/Log.h"
 #include "platform/Screen.h"
+#include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SpriteFiles.h"
 
 namespace engine::sdl {
@@ -14,17 +15,49 @@ namespace {
 
 constexpr int kCheckerCells = 8;
 
-// The decoded picture, or null with `fault` saying why.
+// The decoded picture, or null with `fault` saying why. An SVG picture comes from the picture
+// cache when it holds this file's content at this size; else it is rasterised and kept there.
 SDL_Surface* Decode(const std::filesystem::path& file, TextureCache::Size size, std::string& fault) {
   SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
   if (stream == nullptr) {
     fault = SDL_GetError();
     return nullptr;
   }
-  SDL_Surface* surface = IMG_isSVG(stream) ? IMG_LoadSizedSVG_RW(stream, size.width, size.height)
-                                           : IMG_Load_RW(stream, 0);
+  if (!IMG_isSVG(stream)) {
+    SDL_Surface* surface = IMG_Load_RW(stream, 1);
+    if (surface == nullptr) fault = *IMG_GetError() != '\0' ? IMG_GetError() : "it does not decode";
+    return surface;
+  }
+  std::string source(static_cast<std::size_t>(std::max<Sint64>(0, SDL_RWsize(stream))), '\0');
+  const bool read = SDL_RWread(stream, source.data(), 1, source.size()) == source.size();
   SDL_RWclose(stream);
-  if (surface == nullptr) fault = *IMG_GetError() != '\0' ? IMG_GetError() : "it does not decode";
+  if (!read) {
+    fault = "it cannot be read";
+    return nullptr;
+  }
+  PictureCache& cache = PictureCache::Shared();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface != nullptr && surface->pitch == size.width * 4 &&
+      cache.Read(file, source, size.width, size.height,
+                 {static_cast<std::uint8_t*>(surface->pixels), static_cast<std::size_t>(surface->pitch) * size.height}))
+    return surface;
+  SDL_FreeSurface(surface);
+
+  stream = SDL_RWFromConstMem(source.data(), static_cast<int>(source.size()));
+  surface = stream != nullptr ? IMG_LoadSizedSVG_RW(stream, size.width, size.height) : nullptr;
+  if (stream != nullptr) SDL_RWclose(stream);
+  if (surface != nullptr && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    SDL_Surface* rasterised = surface;
+    surface = SDL_ConvertSurfaceFormat(rasterised, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(rasterised);
+  }
+  if (surface == nullptr) {
+    fault = *IMG_GetError() != '\0' ? IMG_GetError() : "it does not decode";
+    return nullptr;
+  }
+  if (surface->w == size.width && surface->h == size.height && surface->pitch == size.width * 4)
+    cache.Write(file, source, size.width, size.height,
+                {static_cast<const std::uint8_t*>(surface->pixels), static_cast<std::size_t>(surface->pitch) * size.height});
   return surface;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/RenderQueue.h"
+#include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SpriteFiles.h"
 
 namespace engine::sdl {
@@ -67,6 +68,7 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SpriteFiles::TwemojiFolder(settings.twemojiFolder);
+  PictureCache::UseFolder(settings.pictureCache);
   textures_ = std::make_unique<TextureCache>(renderer_);
   text_ = std::make_unique<TextDrawer>(renderer_, settings.fonts, textures_->Checker());
   presenter_ = std::make_unique<Presenter>(renderer_, *textures_, *text_);
@@ -179,5 +181,7 @@ float Window::WaitForFrame() {
   while (pacer_.WaitBefore(ClockSeconds(), fps) > 0.0) SDL_Delay(0);
   return pacer_.Begin(ClockSeconds(), fps);
 }
+
+float Window::BeginFrameNow() { return pacer_.BeginUnpaced(ClockSeconds(), Application::targetFrameRate()); }
 
 }  // namespace engine::sdl

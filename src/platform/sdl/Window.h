@@ -20,7 +20,7 @@
 // and losing focus become Engine::SendFocus(true / false); minimising (or the device sending the
 // app to the background) becomes Engine::SendPause(true), and coming back SendPause(false).
 // WaitForFrame paces frames to Application::targetFrameRate() and returns the real seconds the
-// frame stands for.
+// frame stands for; BeginFrameNow does the same without the wait.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -48,6 +48,8 @@ struct WindowSettings {
   std::vector<std::filesystem::path> fonts = TextDrawer::GameFonts();
   // Keep a copy of each presented frame, for SaveScreenshot.
   bool keepFrames = false;
+  // Where rasterised pictures are kept between runs (PictureCache.h); empty: nowhere.
+  std::filesystem::path pictureCache;
 };
 
 class Window {
@@ -63,6 +65,9 @@ class Window {
   // False once the player has asked to quit.
   bool PumpEvents();
   float WaitForFrame();
+  // Begins a frame at once, without waiting for the pacer (the frames that only load the game);
+  // the seconds as WaitForFrame, and the next frame is due at once.
+  float BeginFrameNow();
   // Saves the last presented frame (kept when the settings asked for it) as a PNG file.
   bool SaveScreenshot(const std::filesystem::path& file, std::string& error) const;
 

@@ -6,8 +6,9 @@
 // the listed size for every texture number (a soft disc on a see-through square, so that
 // blending has something to do), opens a window of the list's screen size with SDL's default
 // renderer (as bare_window does), and then, each frame, clears the screen and draws every quad
-// of the list with SDL_SetTextureColorMod / AlphaMod and SDL_RenderCopyExF, presents, and waits
-// for the next 1/60 s. When the frames are done it prints
+// of the list with SDL_SetTextureColorMod / AlphaMod and SDL_RenderCopyExF (an unturned fill
+// with SDL_RenderFillRectF), presents, and waits for the next 1/60 s. Textures are sampled as
+// SDL samples them by default. When the frames are done it prints
 //
 //   sprite_floor: F frames of Q quads (T textures), CPU X ms a frame, wall Y ms a frame
 //
@@ -30,6 +31,7 @@
 namespace {
 
 struct Quad {
+  bool fill = false;  // a plain rect of the tint's colour
   int texture = 0;
   SDL_FRect box{};
   double angle = 0.0;
@@ -63,6 +65,7 @@ bool Read(const char* file, List& list) {
       return false;
     quad.r = static_cast<Uint8>(r), quad.g = static_cast<Uint8>(g), quad.b = static_cast<Uint8>(b);
     quad.a = static_cast<Uint8>(a);
+    quad.fill = kind == "fill" && quad.angle == 0.0;
     if (static_cast<std::size_t>(quad.texture) >= list.textureSizes.size())
       list.textureSizes.resize(quad.texture + 1, SDL_Point{1, 1});
     list.textureSizes[quad.texture] = {std::max(tw, 1), std::max(th, 1)};
@@ -123,6 +126,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sprite_floor: %s\n", SDL_GetError());
     return 3;
   }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   std::vector<SDL_Texture*> textures;
   for (SDL_Point size : list.textureSizes) textures.push_back(Disc(renderer, size));
 
@@ -137,6 +141,11 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     for (const Quad& quad : list.quads) {
+      if (quad.fill) {
+        SDL_SetRenderDrawColor(renderer, quad.r, quad.g, quad.b, quad.a);
+        SDL_RenderFillRectF(renderer, &quad.box);
+        continue;
+      }
       SDL_Texture* texture = textures[quad.texture];
       SDL_SetTextureColorMod(texture, quad.r, quad.g, quad.b);
       SDL_SetTextureAlphaMod(texture, quad.a);

@@ -20,21 +20,6 @@ Presenter::Presenter(SDL_Renderer* renderer, TextureCache& textures, TextDrawer&
   batch_.Log(log_.get());
 }
 
-Presenter::~Presenter() {
-  if (white_ != nullptr) SDL_DestroyTexture(white_);
-}
-
-SDL_Texture* Presenter::White() {
-  if (white_ != nullptr) return white_;
-  white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
-  if (white_ != nullptr) {
-    const Uint32 pixel = 0xFFFFFFFFu;
-    SDL_UpdateTexture(white_, nullptr, &pixel, 4);
-    SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
-  }
-  return white_;
-}
-
 BatchQuad Presenter::Quad(SDL_Texture* texture, const ScreenQuad& quad, Color tint) {
   BatchQuad out;
   out.texture = texture;
@@ -75,7 +60,7 @@ void Presenter::Draw(const std::vector<DrawCommand>& commands) {
         break;
       }
       case DrawKind::Rect: {
-        BatchQuad rect = Quad(White(), *quad, command.color);
+        BatchQuad rect = Quad(nullptr, *quad, command.color);
         rect.opaque = {0.f, 0.f, 1.f, 1.f};
         rect.kind = BatchQuad::Kind::Fill;
         rect.texelWidth = rect.texelHeight = 1;

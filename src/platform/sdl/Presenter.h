@@ -26,7 +26,6 @@ namespace engine::sdl {
 class Presenter {
  public:
   Presenter(SDL_Renderer* renderer, TextureCache& textures, TextDrawer& text);
-  ~Presenter();
   Presenter(const Presenter&) = delete;
   Presenter& operator=(const Presenter&) = delete;
 
@@ -39,14 +38,12 @@ class Presenter {
 
  private:
   static BatchQuad Quad(SDL_Texture* texture, const ScreenQuad& quad, Color tint);
-  SDL_Texture* White();
 
   SDL_Renderer* renderer_;
   TextureCache& textures_;
   TextDrawer& text_;
   SpriteBatch batch_;
   std::unique_ptr<DrawListLog> log_ = DrawListLog::FromEnvironment();
-  SDL_Texture* white_ = nullptr;  // 1 x 1, for rects
 };
 
 }  // namespace engine::sdl

@@ -72,7 +72,7 @@ SpriteBatch::SpriteBatch(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 void SpriteBatch::Add(const BatchQuad& quad) {
-  if (quad.texture == nullptr) return;
+  if (quad.texture == nullptr && quad.kind != BatchQuad::Kind::Fill) return;
   if (log_ != nullptr) log_->Note(quad);
   quads_.push_back(quad);
 }
@@ -178,6 +178,7 @@ void SpriteBatch::CopyTurned(const BatchQuad& quad) {
 
 void SpriteBatch::Draw() {
   drawCalls_ = 0;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // for the fills
   Hide();
   leftOut_ = static_cast<int>(std::count(hidden_.begin(), hidden_.end(), 1));
   SDL_Texture* texture = nullptr;

@@ -8,7 +8,7 @@
 // Quads that follow one another on the same texture go to the renderer as one SDL_RenderGeometry
 // call, so the picture is the same as drawing every quad on its own. The tint travels in the
 // vertices (whatever colour and alpha modulation a texture has is not used); flips swap the texture
-// coordinates; a turned quad has its corners turned about its pivot. (SDL's software renderer
+// coordinates; a fill (no texture) is plain blended colour; a turned quad has its corners turned about its pivot. (SDL's software renderer
 // maps textures onto turned triangles a texel off, so there turned quads are copied one by one
 // with SDL_RenderCopyExF.)
 //
@@ -30,7 +30,7 @@ class DrawListLog;
 struct BatchQuad {
   enum class Kind { Picture, Fill, Text };
 
-  SDL_Texture* texture = nullptr;
+  SDL_Texture* texture = nullptr;       // none for a fill: the tint is its colour
   SDL_FRect source{0.f, 0.f, 1.f, 1.f};  // the part of the texture shown, 0..1 of its size
   SDL_FRect opaque{0.f, 0.f, 0.f, 0.f};  // the part of `source` with no transparent texel, 0..1
   float x = 0.f, y = 0.f, width = 0.f, height = 0.f;  // the unturned rect on the screen, pixels

@@ -56,14 +56,15 @@ TextureCache::Picture TextureCache::Get(const Sprite& sprite) {
     density_ = Screen::height();
   }
   const Size size = RasterSize(sprite, density_);
-  const auto key = std::make_tuple(sprite.name, size.width, size.height);
-  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  // Looked up by a view of the name: a drawn frame copies no name.
+  const auto found = textures_.find(std::make_tuple(std::string_view(sprite.name), size.width, size.height));
+  if (found != textures_.end()) return found->second;
   const Picture picture = Load(sprite, size);
   if (picture.texture == nullptr) {
     failed_.insert(sprite.name);
     return CheckerPicture();
   }
-  textures_.emplace(key, picture);
+  textures_.emplace(std::make_tuple(sprite.name, size.width, size.height), picture);
   return picture;
 }
 

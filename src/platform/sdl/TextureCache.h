@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include <SDL.h>
@@ -59,7 +60,7 @@ class TextureCache {
 
   SDL_Renderer* renderer_;
   int density_ = 0;  // the screen height the cached textures were made for
-  std::map<std::tuple<std::string, int, int>, Picture> textures_;
+  std::map<std::tuple<std::string, int, int>, Picture, std::less<>> textures_;
   std::set<std::string, std::less<>> failed_;
   SDL_Texture* checker_ = nullptr;
 };

@@ -3,28 +3,20 @@
 namespace engine::sdl {
 namespace {
 
-class AlphaReader {
- public:
-  explicit AlphaReader(const SDL_Surface* s)
-      : pixels_(static_cast<const Uint8*>(s->pixels)), pitch_(s->pitch), mask_(s->format->Amask) {}
+// Whether every pixel of [left, right) on the row is opaque; no early exit, so that the loop
+// runs as wide as the processor allows.
+bool RowOpaque(const SDL_Surface* s, int y, int left, int right) {
+  const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+  Uint32 all = ~0u;
+  for (int x = left; x < right; ++x) all &= row[x];
+  return (all & s->format->Amask) == s->format->Amask;
+}
 
-  bool RowOpaque(int y, int left, int right) const {
-    const auto* row = reinterpret_cast<const Uint32*>(pixels_ + y * pitch_);
-    for (int x = left; x < right; ++x)
-      if ((row[x] & mask_) != mask_) return false;
-    return true;
-  }
-  bool ColumnOpaque(int x, int top, int bottom) const {
-    for (int y = top; y < bottom; ++y)
-      if ((reinterpret_cast<const Uint32*>(pixels_ + y * pitch_)[x] & mask_) != mask_) return false;
-    return true;
-  }
-
- private:
-  const Uint8* pixels_;
-  int pitch_;
-  Uint32 mask_;
-};
+// Whether the pixel at x on row y is opaque.
+bool Opaque(const SDL_Surface* s, int x, int y) {
+  const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+  return (row[x] & s->format->Amask) == s->format->Amask;
+}
 
 }  // namespace
 
@@ -36,23 +28,17 @@ SDL_Rect OpaqueArea(SDL_Surface* picture) {
   if (picture->format->Amask == 0) return keyed ? SDL_Rect{} : SDL_Rect{0, 0, picture->w, picture->h};
   if (picture->format->BytesPerPixel != 4 || keyed) return {};
   if (SDL_MUSTLOCK(picture) && SDL_LockSurface(picture) != 0) return {};
-  const AlphaReader alpha(picture);
-  // Half-open bounds [left, right) x [top, bottom), starting with the centre pixel.
-  int left = picture->w / 2, right = left + 1, top = picture->h / 2, bottom = top + 1;
+  // The run of opaque pixels through the centre of the middle row, then as many rows above and
+  // below as are opaque over the same run. Half-open bounds.
+  const int middle = picture->h / 2;
+  int left = picture->w / 2, right = left;
   SDL_Rect area{};
-  if (alpha.RowOpaque(top, left, right)) {
-    // A side that meets a see-through pixel stays there: its next line only gets longer.
-    bool up = true, down = true, leftward = true, rightward = true;
-    while (up || down || leftward || rightward) {
-      up = up && top > 0 && alpha.RowOpaque(top - 1, left, right);
-      if (up) --top;
-      down = down && bottom < picture->h && alpha.RowOpaque(bottom, left, right);
-      if (down) ++bottom;
-      leftward = leftward && left > 0 && alpha.ColumnOpaque(left - 1, top, bottom);
-      if (leftward) --left;
-      rightward = rightward && right < picture->w && alpha.ColumnOpaque(right, top, bottom);
-      if (rightward) ++right;
-    }
+  if (Opaque(picture, left, middle)) {
+    while (left > 0 && Opaque(picture, left - 1, middle)) --left;
+    while (right < picture->w && Opaque(picture, right, middle)) ++right;
+    int top = middle, bottom = middle + 1;
+    while (top > 0 && RowOpaque(picture, top - 1, left, right)) --top;
+    while (bottom < picture->h && RowOpaque(picture, bottom, left, right)) ++bottom;
     area = {left, top, right - left, bottom - top};
   }
   if (SDL_MUSTLOCK(picture)) SDL_UnlockSurface(picture);

@@ -33,10 +33,6 @@ class Presenter {
   void Draw(const std::vector<DrawCommand>& commands);
 
  private:
-  // The quads drawn by the last Draw, and those of them left out as covered.
-  const SpriteBatch& batch() const { return batch_; }
-
- private:
   static BatchQuad Quad(SDL_Texture* texture, const ScreenQuad& quad, Color tint);
 
   SDL_Renderer* renderer_;

@@ -16,33 +16,22 @@ Uint8 Channel(float value) {
 }  // namespace
 
 Presenter::Presenter(SDL_Renderer* renderer, TextureCache& textures, TextDrawer& text)
-    : renderer_(renderer), textures_(textures), text_(text) {}
-
-Presenter::~Presenter() {
-  if (white_ != nullptr) SDL_DestroyTexture(white_);
+    : renderer_(renderer), textures_(textures), text_(text), batch_(renderer) {
+  batch_.Log(log_.get());
 }
 
-SDL_Texture* Presenter::White() {
-  if (white_ != nullptr) return white_;
-  white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
-  if (white_ != nullptr) {
-    const Uint32 pixel = 0xFFFFFFFFu;
-    SDL_UpdateTexture(white_, nullptr, &pixel, 4);
-    SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
-  }
-  return white_;
-}
-
-void Presenter::DrawTexture(SDL_Texture* texture, const ScreenQuad& quad, Color tint, bool flipX,
-                            bool flipY) {
-  if (texture == nullptr) return;
-  SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-  SDL_SetTextureAlphaMod(texture, Channel(tint.a));
-  const SDL_FRect box{quad.x, quad.y, quad.width, quad.height};
-  const SDL_FPoint centre{quad.pivotX, quad.pivotY};
-  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, texture, nullptr, &box, quad.angle, &centre,
-                    static_cast<SDL_RendererFlip>(flip));
+BatchQuad Presenter::Quad(SDL_Texture* texture, const ScreenQuad& quad, Color tint) {
+  BatchQuad out;
+  out.texture = texture;
+  out.x = quad.x;
+  out.y = quad.y;
+  out.width = quad.width;
+  out.height = quad.height;
+  out.pivotX = quad.pivotX;
+  out.pivotY = quad.pivotY;
+  out.angle = quad.angle;
+  out.tint = {Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+  return out;
 }
 
 void Presenter::Draw(const std::vector<DrawCommand>& commands) {
@@ -61,18 +50,31 @@ void Presenter::Draw(const std::vector<DrawCommand>& commands) {
         if (!command.sprite) break;
         const TextureCache::Picture picture = textures_.Get(*command.sprite);
         const Color tint = picture.placeholder ? Color{1.f, 1.f, 1.f, command.color.a} : command.color;
-        DrawTexture(picture.texture, *quad, tint, command.flipX, command.flipY);
+        BatchQuad sprite = Quad(picture.texture, *quad, tint);
+        sprite.opaque = picture.opaque;
+        sprite.flipX = command.flipX;
+        sprite.flipY = command.flipY;
+        sprite.texelWidth = picture.width;
+        sprite.texelHeight = picture.height;
+        batch_.Add(sprite);
         break;
       }
-      case DrawKind::Rect:
-        DrawTexture(White(), *quad, command.color, false, false);
+      case DrawKind::Rect: {
+        BatchQuad rect = Quad(nullptr, *quad, command.color);
+        rect.opaque = {0.f, 0.f, 1.f, 1.f};
+        rect.kind = BatchQuad::Kind::Fill;
+        rect.texelWidth = rect.texelHeight = 1;
+        batch_.Add(rect);
         break;
+      }
       case DrawKind::Text:
-        text_.Draw(command, *quad);
+        text_.Draw(command, *quad, batch_);
         break;
     }
   }
+  batch_.Draw();
   text_.EndFrame();
+  if (log_ != nullptr) log_->EndFrame(Screen::width(), Screen::height());
 }
 
 }  // namespace engine::sdl

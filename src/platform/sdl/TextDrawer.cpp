@@ -128,23 +128,30 @@ const TextDrawer::Piece& TextDrawer::PieceOf(const std::string& text, int pixels
   return piece;
 }
 
-void TextDrawer::DrawChecker(const DrawCommand& command, const ScreenQuad& quad, int pixels) {
+void TextDrawer::DrawChecker(const DrawCommand& command, const ScreenQuad& quad, int pixels,
+                             SpriteBatch& batch) {
   std::size_t letters = 0;
   for (const TextRun& run : command.runs) letters += CodePoints(run.text).size();
   const float width = 0.55f * pixels * static_cast<float>(letters);
   const float left = command.align == TextAlign::Left    ? quad.x
                      : command.align == TextAlign::Right ? quad.x + quad.width - width
                                                          : quad.x + (quad.width - width) / 2.f;
-  const SDL_FRect box{left, quad.y + (quad.height - pixels) / 2.f, width, static_cast<float>(pixels)};
-  SDL_RenderCopyF(renderer_, checker_, nullptr, &box);
+  BatchQuad box;
+  box.texture = checker_;
+  box.x = left;
+  box.y = quad.y + (quad.height - pixels) / 2.f;
+  box.width = width;
+  box.height = static_cast<float>(pixels);
+  box.kind = BatchQuad::Kind::Text;
+  batch.Add(box);
 }
 
-void TextDrawer::Draw(const DrawCommand& command, const ScreenQuad& quad) {
+void TextDrawer::Draw(const DrawCommand& command, const ScreenQuad& quad, SpriteBatch& batch) {
   const int pixels =
       std::min(kMaxPixelSize, static_cast<int>(std::lround(command.fontSize * quad.pixelsPerUnit)));
   if (pixels < 1) return;
   if (faces_.empty()) {
-    DrawChecker(command, quad, pixels);
+    DrawChecker(command, quad, pixels, batch);
     return;
   }
   TTF_Font* font = FontAt(0, pixels);
@@ -163,12 +170,20 @@ void TextDrawer::Draw(const DrawCommand& command, const ScreenQuad& quad) {
     for (const LinePiece& line : lines[row]) {
       const Piece& piece = PieceOf(line.text, pixels);
       if (piece.texture != nullptr) {
-        const SDL_Color color = ToSdl(line.color);
-        SDL_SetTextureColorMod(piece.texture, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(piece.texture, color.a);
-        const SDL_FRect box{x, y, static_cast<float>(piece.width), static_cast<float>(piece.height)};
-        const SDL_FPoint centre{turn.x - x, turn.y - y};
-        SDL_RenderCopyExF(renderer_, piece.texture, nullptr, &box, quad.angle, &centre, SDL_FLIP_NONE);
+        BatchQuad box;
+        box.texture = piece.texture;
+        box.x = x;
+        box.y = y;
+        box.width = static_cast<float>(piece.width);
+        box.height = static_cast<float>(piece.height);
+        box.pivotX = turn.x - x;
+        box.pivotY = turn.y - y;
+        box.angle = quad.angle;
+        box.tint = ToSdl(line.color);
+        box.kind = BatchQuad::Kind::Text;
+        box.texelWidth = piece.width;
+        box.texelHeight = piece.height;
+        batch.Add(box);
       }
       x += static_cast<float>(piece.width);
     }

@@ -23,6 +23,7 @@
 
 #include "platform/RenderQueue.h"
 #include "platform/sdl/ScreenGeometry.h"
+#include "platform/sdl/SpriteBatch.h"
 
 namespace engine::sdl {
 
@@ -41,7 +42,8 @@ class TextDrawer {
   TextDrawer(const TextDrawer&) = delete;
   TextDrawer& operator=(const TextDrawer&) = delete;
 
-  void Draw(const DrawCommand& command, const ScreenQuad& quad);
+  // Adds the text's quads to the frame's batch.
+  void Draw(const DrawCommand& command, const ScreenQuad& quad, SpriteBatch& batch);
   // Lets go of what has not been drawn for a while; once per frame.
   void EndFrame();
 
@@ -58,7 +60,7 @@ class TextDrawer {
 
   TTF_Font* FontAt(int face, int pixels);
   const Piece& PieceOf(const std::string& text, int pixels);
-  void DrawChecker(const DrawCommand& command, const ScreenQuad& quad, int pixels);
+  void DrawChecker(const DrawCommand& command, const ScreenQuad& quad, int pixels, SpriteBatch& batch);
 
   SDL_Renderer* renderer_;
   SDL_Texture* checker_;

@@ -7,6 +7,7 @@
 
 #include "platform/Log.h"
 #include "platform/Screen.h"
+#include "platform/sdl/OpaqueArea.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SpriteFiles.h"
 
@@ -77,46 +78,56 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::Clear() {
-  for (auto& [key, texture] : textures_) SDL_DestroyTexture(texture);
+  for (auto& [key, picture] : textures_) SDL_DestroyTexture(picture.texture);
   textures_.clear();
 }
 
 TextureCache::Picture TextureCache::Get(const Sprite& sprite) {
-  if (failed_.contains(sprite.name)) return {Checker(), true};
+  if (failed_.contains(sprite.name)) return CheckerPicture();
   if (density_ != Screen::height()) {
     Clear();
     density_ = Screen::height();
   }
   const Size size = RasterSize(sprite, density_);
-  const auto key = std::make_tuple(sprite.name, size.width, size.height);
-  if (auto it = textures_.find(key); it != textures_.end()) return {it->second, false};
-  SDL_Texture* texture = Load(sprite, size);
-  if (texture == nullptr) {
+  // Looked up by a view of the name: a drawn frame copies no name.
+  const auto found = textures_.find(std::make_tuple(std::string_view(sprite.name), size.width, size.height));
+  if (found != textures_.end()) return found->second;
+  const Picture picture = Load(sprite, size);
+  if (picture.texture == nullptr) {
     failed_.insert(sprite.name);
-    return {Checker(), true};
+    return CheckerPicture();
   }
-  textures_.emplace(key, texture);
-  return {texture, false};
+  textures_.emplace(std::make_tuple(sprite.name, size.width, size.height), picture);
+  return picture;
 }
 
-SDL_Texture* TextureCache::Load(const Sprite& sprite, Size size) {
+TextureCache::Picture TextureCache::CheckerPicture() {
+  return {Checker(), true, kCheckerCells, kCheckerCells, {}};
+}
+
+TextureCache::Picture TextureCache::Load(const Sprite& sprite, Size size) {
   std::string fault;
   const std::filesystem::path file = SpriteFiles::Of(sprite.name, fault);
   SDL_Surface* surface = file.empty() ? nullptr : Decode(file, size, fault);
-  SDL_Texture* texture = nullptr;
+  Picture picture;
   if (surface != nullptr) {
-    texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    picture.width = surface->w;
+    picture.height = surface->h;
+    const SDL_Rect opaque = OpaqueArea(surface);
+    picture.opaque = {static_cast<float>(opaque.x) / surface->w, static_cast<float>(opaque.y) / surface->h,
+                      static_cast<float>(opaque.w) / surface->w, static_cast<float>(opaque.h) / surface->h};
     SDL_FreeSurface(surface);
-    if (texture == nullptr) fault = SDL_GetError();
+    if (picture.texture == nullptr) fault = SDL_GetError();
   }
-  if (texture == nullptr) {
+  if (picture.texture == nullptr) {
     Log::Error("Sprite \"" + sprite.name + "\": cannot draw its picture" +
                (file.empty() ? std::string() : " " + file.string()) + ": " + fault +
                "; it is shown as a checker");
-    return nullptr;
+    return {};
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return texture;
+  SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+  return picture;
 }
 
 SDL_Texture* TextureCache::Checker() {

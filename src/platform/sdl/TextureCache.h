@@ -7,11 +7,15 @@
 // 720 (RasterSize). Textures are cached per sprite name and pixel size; when the screen's height
 // changes, the textures of the old density are dropped.
 //
+// Each picture knows a part of it that is wholly opaque (OpaqueArea.h), so that what it covers
+// need not be drawn.
+//
 // A picture that is missing or does not decode is one error line naming the sprite and the file
 // (once per sprite), and the sprite is drawn as a magenta-and-white checker of its size.
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include <SDL.h>
@@ -31,6 +35,8 @@ class TextureCache {
   struct Picture {
     SDL_Texture* texture = nullptr;
     bool placeholder = false;  // the checker: drawn without the sprite's tint
+    int width = 0, height = 0;  // texels
+    SDL_FRect opaque{0.f, 0.f, 0.f, 0.f};  // a part with no see-through texel (OpaqueArea.h), 0..1
   };
 
   // The raster size of a sprite's picture on a screen `screenHeight` pixels high (at least 1x1).
@@ -48,12 +54,13 @@ class TextureCache {
   SDL_Texture* Checker();
 
  private:
-  SDL_Texture* Load(const Sprite& sprite, Size size);
+  Picture Load(const Sprite& sprite, Size size);
+  Picture CheckerPicture();
   void Clear();
 
   SDL_Renderer* renderer_;
   int density_ = 0;  // the screen height the cached textures were made for
-  std::map<std::tuple<std::string, int, int>, SDL_Texture*> textures_;
+  std::map<std::tuple<std::string, int, int>, Picture, std::less<>> textures_;
   std::set<std::string, std::less<>> failed_;
   SDL_Texture* checker_ = nullptr;
 };

@@ -83,6 +83,12 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() { Playing().Remove(this); }
 
+void Animator::ReadControllers(const GameObject& root) {
+  std::string problem;
+  for (const Animator* animator : root.GetComponentsInChildren<Animator>(true))
+    if (!animator->controller.empty()) AnimatorController::Load(animator->controller, problem);
+}
+
 void Animator::AnimateAll() {
   for (const Ref<Animator>& animator : Playing().Snapshot()) {
     Animator* a = animator.get();

@@ -7,28 +7,44 @@
 //   bench_frame_allocations [--assets=DIR] [--frames=N] [--window] [--where[=end]]
 //
 //   --frames=N  gameplay frames counted after the first two seconds of the day (default 1800);
-//               then the day is played on to its end, uncounted, up to the results window.
+//               then the day is played on to its end.
 //   --window    runs the same day in the game's SDL window (under `xvfb-run -a -s "-screen 0
 //               1280x720x24"` without a display): the render queue and the backend's drawing
 //               are counted too.
 //   --where     tallies the call stacks of the allocations in steady frames and prints the most
-//               frequent (through addr2line); --where=end does so for the end-of-day frame.
+//               frequent (through addr2line); --where=end does so for the end of the day.
 //
 // A steady frame is one in which no component joined or left the runtime's update list, no
 // object was created or destroyed, no new component had its first (Start) step and no scene
-// loaded: nothing but the day going on. Frames in
-// which something was made or ended (a customer arrives or leaves, a plate's food is built, a
-// particle burst, a coin) are reported separately (count, median, maximum). The target is no
-// allocation in any steady frame: the program prints "FAIL: ..." while one allocates and "OK: ..."
-// otherwise. The end-of-day frame (the one in which the day's results window opens) is reported
-// on its own with its allocations and time; its target is under 100 allocations and 2 ms, and
-// "FAIL: ..." is printed when it is over either.
+// loaded: nothing but the day going on. Frames in which something was made or ended (a customer
+// arrives or leaves, a plate's food is built, a particle burst, a coin) are reported separately
+// (count, median, maximum). The target is no allocation in any steady frame: the program prints
+// "FAIL: ..." while one allocates and "OK: ..." otherwise.
+// The end of the day is reported on its own: the frame in which the day ends (its outcome is
+// written, the progress saved, the results window filled and opened) and the three seconds after
+// it, in which the window animates in (the bot's hands off it: it would tap its button and
+// replay); its target is under 100 allocations and 2 ms in every one of those frames, and
+// "FAIL: ..." is printed when one is over either. In the window, a frame's time includes drawing
+// it.
 //
 // Measured on 2027-01-03 (g++ 12, RelWithDebInfo, 1800 frames): median 15 allocations a frame,
 // 95th percentile 29, max 1065; with the level's settings read in place instead of copied (the
 // day's clock read them every frame) median 9, 95th percentile 23, max 1055; with the animators',
 // particles' and sound sources' frame lists kept in buffers of their own, median 6, 95th
-// percentile 20, max 1052. Every frame still allocates: the target is not met yet.
+// percentile 20, max 1052.
+//
+// Then, Release builds side by side, medians of 5 paired runs (the figures did not vary):
+//                                  before                        after
+//   headless, steady frames (1734) median 6, p95 20, max 34,     median 0, p95 0, max 7,
+//                                  all 1734 allocate             5 allocate
+//   headless, eventful frames (66) median 23, max 1052           median 1, max 1030
+//   headless, end-of-day frame     903 allocations, 0.22 ms      38 allocations, 0.07 ms
+//   window, steady frames          median 89, p95 103, max 119   median 38, p95 41, max 56
+//   window, end-of-day frame       1134 allocations, 8.5 ms      228 allocations, 7.9 ms
+// What the steady frames still allocate: headless, the event queues growing to their day's
+// size (a few times a day) and the generator's "Next deley" log line; in the window, the
+// texture cache's look-ups (Presenter::Draw) and the interface texts' runs, made anew for each
+// draw command (Text::Runs, ParseColorTags).
 #include <dlfcn.h>
 #include <execinfo.h>
 

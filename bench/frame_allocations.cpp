@@ -1,28 +1,66 @@
-// Heap allocations in the frames of a busy day: café 0 at level 45, the wide scene, headless, the
-// balance bot serving at full skill (customers at the spots, the stations working). Every
-// operator new of the program is counted (this program replaces the global one); only the
-// allocations inside a frame (engine step) count, not the bot's own work between frames.
+// Heap allocations in the frames of a busy day: café 0 at level 45, the wide scene, the balance
+// bot serving at full skill (customers at the spots, the stations working), headless or in the
+// real SDL window. Every operator new of the program is counted (this program replaces the global
+// one); only the allocations inside a frame (the window's event pump and the engine step) count,
+// not the bot's own work between frames.
 //
-//   bench_frame_allocations [--assets=DIR] [--frames=N]
+//   bench_frame_allocations [--assets=DIR] [--frames=N] [--window] [--where[=end]]
 //
-// Prints the allocations per frame (median, 95th percentile, maximum), how many frames allocated
-// at all, and a line "FAIL: ..." when any steady frame allocates (the target is none).
+//   --frames=N  gameplay frames counted after the first two seconds of the day (default 1800);
+//               then the day is played on to its end.
+//   --window    runs the same day in the game's SDL window (under `xvfb-run -a -s "-screen 0
+//               1280x720x24"` without a display): the render queue and the backend's drawing
+//               are counted too.
+//   --where     tallies the call stacks of the allocations in steady frames and prints the most
+//               frequent (through addr2line); --where=end does so for the end of the day.
+//
+// A steady frame is one in which no component joined or left the runtime's update list, no
+// object was created or destroyed, no new component had its first (Start) step and no scene
+// loaded: nothing but the day going on. Frames in which something was made or ended (a customer
+// arrives or leaves, a plate's food is built, a particle burst, a coin) are reported separately
+// (count, median, maximum). The target is no allocation in any steady frame: the program prints
+// "FAIL: ..." while one allocates and "OK: ..." otherwise.
+// The end of the day is reported on its own: the frame in which the day ends (its outcome is
+// written, the progress saved, the results window filled and opened) and the three seconds after
+// it, in which the window animates in (the bot's hands off it: it would tap its button and
+// replay); its target is under 100 allocations and 2 ms in every one of those frames, and
+// "FAIL: ..." is printed when one is over either. In the window, a frame's time includes drawing
+// it.
 //
 // Measured on 2027-01-03 (g++ 12, RelWithDebInfo, 1800 frames): median 15 allocations a frame,
 // 95th percentile 29, max 1065; with the level's settings read in place instead of copied (the
 // day's clock read them every frame) median 9, 95th percentile 23, max 1055; with the animators',
 // particles' and sound sources' frame lists kept in buffers of their own, median 6, 95th
-// percentile 20, max 1052. Every frame still allocates: the target is not met yet.
+// percentile 20, max 1052.
+//
+// Then, Release builds side by side, medians of 5 paired runs (the figures did not vary):
+//                                  before                        after
+//   headless, steady frames (1734) median 6, p95 20, max 34,     median 0, p95 0, max 7,
+//                                  all 1734 allocate             5 allocate
+//   headless, eventful frames (66) median 23, max 1052           median 1, max 1030
+//   headless, end-of-day frame     903 allocations, 0.22 ms      38 allocations, 0.07 ms
+//   window, steady frames          median 89, p95 103, max 119   median 38, p95 41, max 56
+//   window, end-of-day frame       1134 allocations, 8.5 ms      228 allocations, 7.9 ms
+// What the steady frames still allocate: headless, the event queues growing to their day's
+// size (a few times a day) and the generator's "Next deley" log line; in the window, the
+// texture cache's look-ups (Presenter::Draw) and the interface texts' runs, made anew for each
+// draw command (Text::Runs, ParseColorTags).
+#include <dlfcn.h>
+#include <execinfo.h>
+
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <new>
 #include <string>
 #include <vector>
 
 #include "app/bot/KitchenBot.h"
+#include "app/lib/Locations.h"
 #include "app/lib/Startup.h"
 #include "data/Game.h"
 #include "day/IngameProcessController.h"
@@ -31,16 +69,39 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
-#include "platform/headless/Headless.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+#include "platform/sdl/Window.h"
 
 namespace {
 
 std::atomic<long long> gAllocations{0};
 
+// The call stacks of the allocations, while `gRecording` is on, in a buffer allocated once.
+constexpr int kStackDepth = 64;
+constexpr std::size_t kMaxStacks = 1 << 17;
+struct Stack {
+  int depth = 0;
+  void* frames[kStackDepth];
+};
+Stack* gStacks = nullptr;
+std::size_t gStackCount = 0;
+bool gRecording = false;
+thread_local bool gInsideRecord = false;
+
+void Record() {
+  if (!gRecording || gInsideRecord || gStackCount == kMaxStacks) return;
+  gInsideRecord = true;
+  Stack& stack = gStacks[gStackCount++];
+  stack.depth = backtrace(stack.frames, kStackDepth);
+  gInsideRecord = false;
+}
+
 }  // namespace
 
 void* operator new(std::size_t size) {
   gAllocations.fetch_add(1, std::memory_order_relaxed);
+  Record();
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
@@ -50,53 +111,253 @@ void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
+namespace {
+
+// "function (file:line)" for each code address, innermost inlined call first, through addr2line.
+std::map<void*, std::vector<std::string>> Symbolise(const std::vector<void*>& addresses) {
+  std::map<std::string, std::vector<std::pair<void*, std::uintptr_t>>> byFile;
+  for (void* address : addresses) {
+    Dl_info info{};
+    if (dladdr(address, &info) == 0 || info.dli_fname == nullptr) continue;
+    const auto offset = reinterpret_cast<std::uintptr_t>(address) - 1 -
+                        reinterpret_cast<std::uintptr_t>(info.dli_fbase);
+    byFile[info.dli_fname].emplace_back(address, offset);
+  }
+  std::map<void*, std::vector<std::string>> names;
+  for (const auto& [file, entries] : byFile) {
+    std::string command = "addr2line -a -C -f -i -e '" + file + "'";
+    for (const auto& entry : entries) {
+      char hex[32];
+      std::snprintf(hex, sizeof hex, " 0x%zx", static_cast<std::size_t>(entry.second));
+      command += hex;
+    }
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) continue;
+    std::vector<std::string> lines;
+    char* line = nullptr;
+    std::size_t room = 0;
+    while (getline(&line, &room, pipe) != -1) {
+      lines.emplace_back(line);
+      if (!lines.back().empty() && lines.back().back() == '\n') lines.back().pop_back();
+    }
+    std::free(line);
+    pclose(pipe);
+    std::size_t entry = 0;
+    for (std::size_t i = 0; i < lines.size();) {
+      if (lines[i].rfind("0x", 0) != 0 || entry >= entries.size()) { ++i; continue; }
+      std::vector<std::string>& out = names[entries[entry++].first];
+      for (++i; i + 1 < lines.size() + 1 && i < lines.size() && lines[i].rfind("0x", 0) != 0; i += 2) {
+        std::string where = i + 1 < lines.size() ? lines[i + 1] : "?";
+        const std::size_t slash = where.rfind("/src/");
+        if (slash != std::string::npos) where = where.substr(slash + 1);
+        out.push_back(lines[i] + " (" + where + ")");
+      }
+    }
+  }
+  return names;
+}
+
+// Prints the most frequent call stacks among the recorded ones, this program's operator new left
+// out.
+void PrintCallSites(std::size_t from, std::size_t to, const char* what) {
+  std::map<std::vector<void*>, long long> tally;
+  std::vector<void*> addresses;
+  for (std::size_t i = from; i < to; ++i) {
+    const Stack& stack = gStacks[i];
+    std::vector<void*> key(stack.frames + std::min(stack.depth, 2), stack.frames + stack.depth);
+    ++tally[key];
+    addresses.insert(addresses.end(), key.begin(), key.end());
+  }
+  std::sort(addresses.begin(), addresses.end());
+  addresses.erase(std::unique(addresses.begin(), addresses.end()), addresses.end());
+  const auto names = Symbolise(addresses);
+  std::vector<std::pair<long long, std::vector<void*>>> sites;
+  for (const auto& [key, count] : tally) sites.emplace_back(count, key);
+  std::sort(sites.begin(), sites.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::printf("call stacks of the allocations in %s (%zu allocations, %zu stacks):\n", what, to - from,
+              sites.size());
+  const std::size_t shown = std::min<std::size_t>(sites.size(), 40);
+  for (std::size_t s = 0; s < shown; ++s) {
+    std::printf("%lld x\n", sites[s].first);
+    for (void* address : sites[s].second) {
+      const auto found = names.find(address);
+      if (found == names.end()) continue;
+      for (const std::string& name : found->second) std::printf("    %s\n", name.c_str());
+    }
+  }
+}
+
+long long At(const std::vector<long long>& sorted, double q) {
+  return sorted[static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1))];
+}
+
+// What the runtime has made or ended so far, to tell a steady frame from one in which something
+// happened.
+struct WorldMark {
+  std::uint64_t live = engine::detail::Versions().live;
+  std::size_t objects = engine::detail::World().owned.size();
+  bool startsPending = !engine::detail::World().starts.empty();
+  bool operator==(const WorldMark&) const = default;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::string assets = CAFE_ASSETS_DIR;
   int frames = 1800;
+  bool windowed = false;
+  enum class Where { Nowhere, Steady, EndOfDay } where = Where::Nowhere;
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--assets=", 9) == 0) assets = argv[i] + 9;
     else if (std::strncmp(argv[i], "--frames=", 9) == 0) frames = std::atoi(argv[i] + 9);
+    else if (std::strcmp(argv[i], "--window") == 0) windowed = true;
+    else if (std::strcmp(argv[i], "--where") == 0) where = Where::Steady;
+    else if (std::strcmp(argv[i], "--where=end") == 0) where = Where::EndOfDay;
+    else {
+      std::fprintf(stderr, "usage: %s [--assets=DIR] [--frames=N] [--window] [--where[=end]]\n", argv[0]);
+      return 2;
+    }
+  }
+  if (where != Where::Nowhere) {
+    gStacks = static_cast<Stack*>(std::calloc(kMaxStacks, sizeof(Stack)));
+    void* warmUp[4];
+    backtrace(warmUp, 4);  // loads the unwinder now, not inside a counted frame
   }
   engine::Log::EchoToStderr(false);
   engine::Resources::SetRoot(assets);
   engine::Random::Seed(1);
+
+  engine::sdl::Window window;
+  if (windowed) {
+    engine::sdl::WindowSettings settings;
+    settings.twemojiFolder = app::DefaultArtDir();
+    std::string error;
+    if (!window.Open(settings, error)) {
+      std::printf("FAIL: no window: %s\n", error.c_str());
+      return 1;
+    }
+  }
+  bool windowOpen = true;
+  const auto pump = [&] {
+    if (windowed) windowOpen = window.PumpEvents() && windowOpen;
+  };
+  const auto step = [] { engine::Engine::Step(engine::Time::kHeadlessStep); };
+
   app::AddStartupHooks();
   engine::Engine::Boot(app::kStartScene);
-  engine::headless::Step();
+  step();
   Game::Player().Restaurants.at(0).Level = 45;
   Game::Player().Restaurants.at(0).TutorialDay = true;
   Game::Player().Tutorial.TutorialDay = true;
   const engine::AsyncOperation load = engine::SceneManager::LoadScene("RestaurantS");
-  while (!load.isDone()) engine::headless::Step();
-  engine::headless::Step();
+  while (!load.isDone()) step();
+  step();
   engine::FindObjectOfType<IngameProcessController>()->OnCloseStartWindow();
+  int scenesLoaded = 0;
+  engine::SceneManager::AddLoadedHook([&scenesLoaded](const std::string&, engine::LoadSceneMode) { ++scenesLoaded; });
 
   bot::KitchenBot player(1.f);
   // Two seconds for the first customers to come and the stations to start.
-  for (int i = 0; i < 600; ++i) {
+  for (int i = 0; i < 120 * 5; ++i) {
+    pump();
     player.Tick();
-    engine::headless::Step();
+    step();
   }
-  std::vector<long long> perFrame;
-  perFrame.reserve(static_cast<std::size_t>(frames));
-  for (int i = 0; i < frames && IngameProcessController::DayState() == DayState::Gameplay; ++i) {
-    player.Tick();
+
+  // One frame: the pump and the step counted, the bot's move between them not.
+  struct Frame {
+    long long allocations = 0;
+    double milliseconds = 0;
+    bool steady = false;
+  };
+  bool botPlays = true;
+  const auto countedFrame = [&] {
+    Frame frame;
+    const WorldMark mark;
+    const int loadsBefore = scenesLoaded;
     const long long before = gAllocations.load();
-    engine::headless::Step();
-    perFrame.push_back(gAllocations.load() - before);
+    pump();
+    frame.allocations = gAllocations.load() - before;
+    const bool recording = gRecording;
+    gRecording = false;
+    if (botPlays) player.Tick();
+    gRecording = recording;
+    const auto start = std::chrono::steady_clock::now();
+    const long long beforeStep = gAllocations.load();
+    step();
+    frame.allocations += gAllocations.load() - beforeStep;
+    frame.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    frame.steady = WorldMark{} == mark && !mark.startsPending && scenesLoaded == loadsBefore;
+    return frame;
+  };
+
+  std::vector<long long> steady, eventful;
+  for (int i = 0; i < frames && IngameProcessController::DayState() == DayState::Gameplay && windowOpen; ++i) {
+    const std::size_t stacksBefore = gStackCount;
+    gRecording = where == Where::Steady;
+    const Frame frame = countedFrame();
+    gRecording = false;
+    (frame.steady ? steady : eventful).push_back(frame.allocations);
+    if (!frame.steady) gStackCount = stacksBefore;
   }
-  if (perFrame.empty()) {
-    std::printf("FAIL: the day ended before any frame was counted\n");
+  if (steady.empty()) {
+    std::printf("FAIL: no steady frame was counted (the day ended or the window closed)\n");
     return 1;
   }
-  std::vector<long long> sorted = perFrame;
-  std::sort(sorted.begin(), sorted.end());
-  const auto at = [&sorted](double q) { return sorted[static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1))]; };
+  const std::size_t steadyStacks = gStackCount;
+
+  // On to the end of the day; the frame in which it ends is counted and recorded.
+  Frame endOfDay;
+  for (int i = 0; i < 60 * 60 * 10 && windowOpen && IngameProcessController::DayState() == DayState::Gameplay; ++i) {
+    gStackCount = steadyStacks;
+    gRecording = where == Where::EndOfDay;
+    endOfDay = countedFrame();
+    gRecording = false;
+  }
+  const bool ended = IngameProcessController::DayState() == DayState::EndWindow;
+  // Then the next three seconds, in which the results window is filled and opens (the game
+  // stands still meanwhile, the window's own animations run on real time). The bot keeps its
+  // hands off the window (it would tap its button and replay).
+  botPlays = false;
+  Frame heaviestEnd = endOfDay;
+  int heaviestAt = 0;
+  for (int i = 1; ended && i <= 180 && windowOpen; ++i) {
+    gRecording = where == Where::EndOfDay;
+    const Frame frame = countedFrame();
+    gRecording = false;
+    if (frame.allocations > heaviestEnd.allocations) heaviestAt = i;
+    heaviestEnd.allocations = std::max(heaviestEnd.allocations, frame.allocations);
+    heaviestEnd.milliseconds = std::max(heaviestEnd.milliseconds, frame.milliseconds);
+  }
+
+  std::sort(steady.begin(), steady.end());
+  std::sort(eventful.begin(), eventful.end());
   const long long allocating =
-      std::count_if(perFrame.begin(), perFrame.end(), [](long long n) { return n > 0; });
-  std::printf("frames: %zu, allocations per frame: median %lld, 95th percentile %lld, max %lld; "
+      std::count_if(steady.begin(), steady.end(), [](long long n) { return n > 0; });
+  std::printf("%s, %zu gameplay frames\n", windowed ? "window" : "headless", steady.size() + eventful.size());
+  std::printf("steady frames: %zu, allocations per frame: median %lld, 95th percentile %lld, max %lld; "
               "%lld frames allocated\n",
-              perFrame.size(), at(0.5), at(0.95), sorted.back(), allocating);
-  if (allocating > 0) std::printf("FAIL: %lld of %zu steady frames allocate\n", allocating, perFrame.size());
+              steady.size(), At(steady, 0.5), At(steady, 0.95), steady.back(), allocating);
+  if (!eventful.empty())
+    std::printf("frames in which objects were made or ended: %zu, allocations per frame: median %lld, "
+                "max %lld\n",
+                eventful.size(), At(eventful, 0.5), eventful.back());
+  if (ended)
+    std::printf("end of the day: the frame it ended in %lld allocations, %.3f ms; with the frames of the "
+                "next three seconds at most %lld allocations (frame +%d) and %.3f ms\n",
+                endOfDay.allocations, endOfDay.milliseconds, heaviestEnd.allocations, heaviestAt,
+                heaviestEnd.milliseconds);
+
+  if (where == Where::Steady) PrintCallSites(0, steadyStacks, "steady frames");
+  if (where == Where::EndOfDay) PrintCallSites(steadyStacks, gStackCount, "the end of the day's frames");
+
+  if (allocating > 0) std::printf("FAIL: %lld of %zu steady frames allocate\n", allocating, steady.size());
+  else std::printf("OK: no steady frame allocates (%zu frames)\n", steady.size());
+  if (!ended) std::printf("FAIL: the day did not end\n");
+  else if (heaviestEnd.allocations >= 100 || heaviestEnd.milliseconds >= 2.0)
+    std::printf("FAIL: an end-of-day frame takes %lld allocations and %.3f ms (the target is under 100 and 2 ms)\n",
+                heaviestEnd.allocations, heaviestEnd.milliseconds);
+  else std::printf("OK: no end-of-day frame takes 100 allocations or 2 ms (at most %lld, %.3f ms)\n",
+                   heaviestEnd.allocations, heaviestEnd.milliseconds);
   return 0;
 }

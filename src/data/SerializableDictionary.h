@@ -27,6 +27,8 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -150,6 +152,10 @@ class SerializableDictionary {
 
   // The stored fields, in the order listed at the top of this file.
   nlohmann::ordered_json ToJson() const;
+  // The same fields written straight to a JSON writer (the progress record's JsonWriter), with
+  // no tree built on the way: the text is the one ToJson gives.
+  template <class Writer>
+  void WriteStored(Writer& out) const;
   // Reads the stored fields and checks that they form a sound map: every field present with the
   // right type, all per-slot arrays as long as _Buckets, counts and indices in range, a free list
   // of exactly _FreeCount free slots, acyclic bucket chains that reach every used slot from the
@@ -415,6 +421,48 @@ nlohmann::ordered_json SerializableDictionary<TKey, TValue>::ToJson() const {
   j["_Keys"] = std::move(keys);
   j["_Values"] = std::move(values);
   return j;
+}
+
+template <class TKey, class TValue>
+template <class Writer>
+void SerializableDictionary<TKey, TValue>::WriteStored(Writer& out) const {
+  const auto ints = [&out](const char* name, const std::vector<int>& list) {
+    out.Key(name);
+    out.BeginArray();
+    for (int value : list) out.Int(value);
+    out.EndArray();
+  };
+  const auto plain = [&out](const auto& value, const auto& asJson) {
+    using T = std::decay_t<decltype(value)>;
+    if constexpr (std::is_same_v<T, std::string>) out.String(value);
+    else if constexpr (std::is_same_v<T, bool>) out.Bool(value);
+    else if constexpr (std::is_same_v<T, int>) out.Int(value);
+    else if constexpr (std::is_same_v<T, float>) out.Float(value);
+    else if constexpr (std::is_same_v<T, engine::SpritePtr>)
+      out.String(value ? std::string_view(value->name) : std::string_view());
+    else out.Value(asJson(value));
+  };
+  out.BeginObject();
+  ints("_Buckets", _Buckets);
+  ints("_HashCodes", _HashCodes);
+  ints("_Next", _Next);
+  out.Key("_Count");
+  out.Int(_Count);
+  out.Key("_Version");
+  out.Int(_Version);
+  out.Key("_FreeList");
+  out.Int(_FreeList);
+  out.Key("_FreeCount");
+  out.Int(_FreeCount);
+  out.Key("_Keys");
+  out.BeginArray();
+  for (const TKey& key : _Keys) plain(key, [](const TKey& k) { return Key::ToJson(k); });
+  out.EndArray();
+  out.Key("_Values");
+  out.BeginArray();
+  for (const Held& held : _Values) plain(held.value, [](const TValue& v) { return Value::ToJson(v); });
+  out.EndArray();
+  out.EndObject();
 }
 
 // Reading the stored form: helpers shared by every instantiation.

@@ -41,6 +41,7 @@ void GameProcessUI::Awake() {
   if (_animShadow) _animShadow->SetBool(kView, true);
   Subscribe(true);
   if (_startDayWindow) _startDayWindow->Show(1.f);
+  if (_endDayWindow) engine::Animator::ReadControllers(*_endDayWindow->gameObject());
 }
 
 void GameProcessUI::Start() {

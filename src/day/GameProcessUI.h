@@ -4,7 +4,9 @@
 //
 //   creation         the shadow is shown ("View"); OnStartDay listens to StartDay, OnCloseTask to
 //                    the start window's CloseEvent, OndDayEnd to the generator's EndDay; the
-//                    start window is shown (its animation after 1 second).
+//                    start window is shown (its animation after 1 second); the results
+//                    window's animations are read (Animator::ReadControllers), so that the frame
+//                    it opens in reads no files.
 //   first frame      the ambience starts at volume 0.6, the sound follows the player's MusicOn,
 //                    UpdateCoins().
 //   each frame       the crystals text shows the player's crystals; the clients text

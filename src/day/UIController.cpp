@@ -7,6 +7,7 @@
 #include "day/generation/HeroesGenerator.h"
 #include "day/statistics/EndDay.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/anim/Animator.h"
 
 ENGINE_COMPONENT(UIController) {
   type.Field("_coinsText", &UIController::_coinsText)
@@ -26,6 +27,7 @@ Core::Handler<void()> ShowResults(EndDay* window) {
 void UIController::Awake() {
   _generator = engine::FindObjectOfType<HeroesGenerator>(true);
   if (_generator && _endDayWindow) _generator->EndDay.Subscribe(ShowResults(_endDayWindow.get()));
+  if (_endDayWindow) engine::Animator::ReadControllers(*_endDayWindow->gameObject());
 }
 
 void UIController::OnDestroy() {

@@ -2,7 +2,8 @@
 // UIController: a simpler day screen that a café scene may hold instead of GameProcessUI.
 //
 //   creation   finds the scene's generator and has it open the results window at the end of
-//              the day (EndDay::Show on the generator's EndDay).
+//              the day (EndDay::Show on the generator's EndDay); reads the window's animations
+//              (Animator::ReadControllers), so that the frame it opens in reads no files.
 //   each frame the coins and crystals texts show the player's balance; the day timer's
 //              horizontal scale shows the remaining day (HeroesGenerator::DayProcess).
 //

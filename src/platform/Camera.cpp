@@ -1,12 +1,16 @@
 #include "platform/Camera.h"
 
+#include "platform/ComponentCast.h"
+#include "platform/GameObject.h"
 #include "platform/Screen.h"
 
 namespace engine {
 
 Camera* Camera::main() {
   Camera* first = nullptr;
-  for (Camera* camera : FindObjectsOfType<Camera>()) {
+  for (Component* component : detail::LiveComponentsOfType<Camera>()) {
+    if (!component->gameObject()->activeInHierarchy()) continue;
+    auto* camera = detail::ComponentCast<Camera>(component);
     if (!camera->isActiveAndEnabled()) continue;
     if (camera->gameObject()->CompareTag("MainCamera")) return camera;
     if (first == nullptr) first = camera;

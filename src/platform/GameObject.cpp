@@ -12,16 +12,16 @@ namespace engine {
 namespace {
 using A = detail::ObjectAccess;
 
-std::vector<std::string_view> SplitPath(std::string_view path) {
-  std::vector<std::string_view> parts;
-  while (!path.empty()) {
-    std::size_t slash = path.find('/');
-    std::string_view part = path.substr(0, slash);
-    if (!part.empty()) parts.push_back(part);
-    if (slash == std::string_view::npos) break;
-    path.remove_prefix(slash + 1);
+// Takes the next name off a path of names between slashes (empty ones skipped); empty when the
+// path has no more.
+std::string_view NextPathPart(std::string_view& rest) {
+  while (!rest.empty()) {
+    const std::size_t slash = rest.find('/');
+    const std::string_view part = rest.substr(0, slash);
+    rest.remove_prefix(slash == std::string_view::npos ? rest.size() : slash + 1);
+    if (!part.empty()) return part;
   }
-  return parts;
+  return {};
 }
 
 GameObject* ChildNamed(const std::vector<GameObject*>& list, std::string_view name) {
@@ -93,11 +93,11 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 }
 
 GameObject* GameObject::Find(std::string_view path) {
-  auto parts = SplitPath(path);
-  if (parts.empty()) return nullptr;
-  GameObject* at = ChildNamed(detail::World().roots, parts.front());
-  for (std::size_t i = 1; at != nullptr && i < parts.size(); ++i)
-    at = ChildNamed(at->children_, parts[i]);
+  const std::string_view first = NextPathPart(path);
+  if (first.empty()) return nullptr;
+  GameObject* at = ChildNamed(detail::World().roots, first);
+  for (std::string_view part = NextPathPart(path); at != nullptr && !part.empty(); part = NextPathPart(path))
+    at = ChildNamed(at->children_, part);
   return at;
 }
 
@@ -189,7 +189,7 @@ void GameObject::SetSiblingIndex(int index) {
 
 GameObject* GameObject::FindChild(std::string_view path) const {
   const GameObject* at = this;
-  for (std::string_view part : SplitPath(path)) {
+  for (std::string_view part = NextPathPart(path); !part.empty(); part = NextPathPart(path)) {
     at = part == ".." ? at->parent_ : ChildNamed(at->children_, part);
     if (at == nullptr) return nullptr;
   }

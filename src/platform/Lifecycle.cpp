@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/ComponentSnapshot.h"
 #include "platform/ExceptionText.h"
+#include "platform/LentList.h"
 #include "platform/Log.h"
 #include "platform/RoutineScheduler.h"
 
@@ -13,12 +15,6 @@ using A = ObjectAccess;
 constexpr std::size_t kNotLive = static_cast<std::size_t>(-1);
 // OnDestroy may ask for more destruction; rounds beyond this wait for the next frame.
 constexpr int kMaxDestroyRounds = 64;
-
-std::vector<Ref<Component>> ComponentSnapshot(GameObject& object) {
-  std::vector<Ref<Component>> out;
-  for (auto& component : A::Components(object)) out.emplace_back(component.get());
-  return out;
-}
 
 void Disable(Component& component) {
   if (!A::Notified(component)) return;
@@ -99,13 +95,14 @@ void Refresh(Component& component) {
 }
 
 void RefreshTree(GameObject& root) {
-  std::vector<GameObject*> tree;
-  CollectTree(root, tree);
-  std::vector<Ref<GameObject>> objects(tree.begin(), tree.end());
-  for (auto& ref : objects) {
+  LentList<GameObject*> tree;
+  CollectTree(root, *tree);
+  LentList<Ref<GameObject>> objects;
+  objects->assign(tree->begin(), tree->end());
+  for (auto& ref : *objects) {
     GameObject* object = ref.get();
     if (object == nullptr) continue;
-    for (auto& component : ComponentSnapshot(*object))
+    for (auto& component : ComponentSnapshot(object))
       if (Component* c = component.get()) Refresh(*c);
   }
 }

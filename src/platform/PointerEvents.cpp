@@ -4,6 +4,7 @@
 
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
+#include "platform/ComponentSnapshot.h"
 #include "platform/ExceptionText.h"
 #include "platform/Input.h"
 #include "platform/Lifecycle.h"
@@ -40,9 +41,7 @@ Ref<GameObject>& PressedOn() {
 }
 
 void Send(GameObject& target, const char* step, void (*send)(Component&)) {
-  std::vector<Ref<Component>> components;
-  for (Component* c : target.components()) components.emplace_back(c);
-  for (auto& ref : components)
+  for (const Ref<Component>& ref : detail::ComponentSnapshot(&target))
     if (Component* c = ref.get(); c && c->isActiveAndEnabled())
       detail::Call(*c, step, [&] { send(*c); });
 }

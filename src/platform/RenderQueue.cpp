@@ -10,13 +10,18 @@ namespace {
 
 struct QueueState {
   std::vector<DrawCommand> commands;
+  // The last Sorted() list; kept so that sorting reuses its room (and that of the texts in it).
+  std::vector<DrawCommand> sorted;
   std::uint64_t next = 0;
   bool collecting = false;
 };
 
 QueueState& State() {
   static QueueState* state = [] {
-    AddResetHook([] { RenderQueue::Clear(); });
+    AddResetHook([] {
+      RenderQueue::Clear();
+      State().sorted.clear();
+    });
     return new QueueState();
   }();
   return *state;
@@ -36,9 +41,13 @@ void RenderQueue::Submit(DrawCommand command) {
 
 const std::vector<DrawCommand>& RenderQueue::Submitted() { return State().commands; }
 
-std::vector<DrawCommand> RenderQueue::Sorted() {
-  std::vector<DrawCommand> sorted = State().commands;
-  std::stable_sort(sorted.begin(), sorted.end(), [](const DrawCommand& a, const DrawCommand& b) {
+const std::vector<DrawCommand>& RenderQueue::Sorted() {
+  QueueState& state = State();
+  std::vector<DrawCommand>& sorted = state.sorted;
+  sorted = state.commands;
+  // The submission order ends every tie, so a plain sort gives the stable order (and needs no
+  // buffer).
+  std::sort(sorted.begin(), sorted.end(), [](const DrawCommand& a, const DrawCommand& b) {
     const int spaceA = a.space == DrawSpace::World ? 0 : 1;
     const int spaceB = b.space == DrawSpace::World ? 0 : 1;
     // Farther (larger z) first among world commands; screen commands have no depth.

@@ -64,8 +64,8 @@ class RenderQueue {
   static bool Collecting();
 
   static void Submit(DrawCommand command);
-  // The commands submitted this frame, sorted back to front.
-  static std::vector<DrawCommand> Sorted();
+  // The commands submitted this frame, sorted back to front; valid until the next call.
+  static const std::vector<DrawCommand>& Sorted();
   static const std::vector<DrawCommand>& Submitted();
   static void Clear();
 };

@@ -33,6 +33,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/RoutineFrames.h"
+
 namespace engine {
 
 namespace detail {
@@ -61,6 +63,12 @@ class [[nodiscard]] Routine {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
+
+    // Frames come from the routines' pool (RoutineFrames.h).
+    static void* operator new(std::size_t size) { return detail::AllocateRoutineBlock(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+      detail::FreeRoutineBlock(frame, size);
+    }
   };
 
   // Awaiting a Routine runs it as a nested step of the awaiting one.

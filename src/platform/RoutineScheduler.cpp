@@ -1,11 +1,13 @@
 #include "platform/RoutineScheduler.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "platform/Component.h"
 #include "platform/ExceptionText.h"
 #include "platform/Log.h"
+#include "platform/RoutineFrames.h"
 #include "platform/Time.h"
 
 namespace engine::detail {
@@ -68,7 +70,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
                owner.gameObject()->path() + "')");
     return {};
   }
-  auto task = std::make_shared<RoutineTask>();
+  auto task = std::allocate_shared<RoutineTask>(RoutineBlockAllocator<RoutineTask>{});
   task->root = root;
   task->leaf = root;
   task->owner = &owner;

@@ -81,10 +81,14 @@ void JsonWriter::Float(float value) {
 }
 
 // The library's number form is not always the shortest one (its digit generator gives
-// 0.0010078369000000001 for the double nearest 0.0010078369), so its own formatter writes it.
+// 0.0010078369000000001 for the double nearest 0.0010078369), so its own formatter writes it:
+// the digits its dump() gives, without the tree and the string dump() makes for them.
 void JsonWriter::Number(double value) {
+  if (!std::isfinite(value)) return Null();
   Separate();
-  out_ += nlohmann::ordered_json(value).dump();
+  char digits[64];
+  const char* end = nlohmann::detail::to_chars(digits, digits + sizeof digits, value);
+  out_.append(digits, static_cast<size_t>(end - digits));
   needComma_ = true;
 }
 

@@ -23,8 +23,7 @@ void Write(JsonWriter& out, const V& value) {
     for (const auto& element : value) Write<typename V::value_type>(out, element);
     out.EndArray();
   } else if constexpr (kIsMap<V>) {
-    // The map's stored fields are its own; its tree is small beside the record.
-    out.Value(value.ToJson());
+    value.WriteStored(out);
   } else if constexpr (std::is_enum_v<V>) {
     out.Int(static_cast<int>(value));
   } else if constexpr (std::is_same_v<V, engine::SpritePtr>) {

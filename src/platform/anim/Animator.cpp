@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/ComponentRegistry.h"
+#include "platform/ComponentSnapshot.h"
 #include "platform/Engine.h"
 #include "platform/Lifecycle.h"
 #include "platform/Log.h"
@@ -81,6 +82,12 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() { Playing().Remove(this); }
+
+void Animator::ReadControllers(const GameObject& root) {
+  std::string problem;
+  for (const Animator* animator : root.GetComponentsInChildren<Animator>(true))
+    if (!animator->controller.empty()) AnimatorController::Load(animator->controller, problem);
+}
 
 void Animator::AnimateAll() {
   for (const Ref<Animator>& animator : Playing().Snapshot()) {
@@ -257,7 +264,8 @@ void Animator::Enter() {
     target.object = object;
     if (track.property == AnimationTrack::Property::Color ||
         track.property == AnimationTrack::Property::Alpha) {
-      for (Component* c : object->components()) {
+      for (const auto& owned : detail::ObjectAccess::Components(*object)) {
+        Component* c = owned.get();
         if (!track.component.empty() && c->TypeName() != track.component) continue;
         if (!c->AnimatedColor()) continue;
         target.tinted = c;
@@ -294,24 +302,29 @@ void Animator::FireEvents(float from, float to) {
 }
 
 void Animator::Fire(const AnimationEvent& event) {
-  const std::string where = "state '" + controller_->states()[state_].name + "': " + event.label;
+  // The state as it was when the event fired, even when the step it calls changes it.
+  const std::shared_ptr<const AnimatorController> controller = controller_;
+  const int state = state_;
+  const auto where = [&] { return "state '" + controller->states()[state].name + "': " + event.label; };
   GameObject* object = Target(event.path, event.label);
   if (object == nullptr) return;
   if (event.call == "SetActive" && event.component.empty()) {
     if (event.argument.is_boolean()) object->SetActive(event.argument.get<bool>());
-    else Report(where + ": SetActive takes true or false");
+    else Report(where() + ": SetActive takes true or false");
     return;
   }
-  for (Component* c : object->components()) {
+  for (const Ref<Component>& ref : detail::ComponentSnapshot(object)) {
+    Component* c = ref.get();
+    if (c == nullptr) continue;
     const ComponentType* type = ComponentRegistry::Find(typeid(*c));
     if (!event.component.empty() && (type == nullptr || !type->IsA(event.component))) continue;
     const StepInfo* step = type ? type->FindStep(event.call) : nullptr;
     if (step == nullptr) continue;
     const std::string problem = step->Call(*c, event.argument);
-    if (!problem.empty()) Report(where + ": " + problem);
+    if (!problem.empty()) Report(where() + ": " + problem);
     return;
   }
-  Report(where + ": '" + event.path + "' has no " +
+  Report(where() + ": '" + event.path + "' has no " +
          (event.component.empty() ? "component with" : event.component + " with") + " a step '" +
          event.call + "'");
 }

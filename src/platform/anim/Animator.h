@@ -72,6 +72,12 @@ class Animator final : public Component {
   // Seconds the current state has played (not wrapped in a looping state).
   float StateTime() const { return time_; }
 
+  // Reads the controllers of the Animators in `root`'s subtree, active or not, into the shared
+  // cache now (AnimatorController::Load), for a part of the scene that shows up later (a window)
+  // and should not read files in the frame it opens. Problems are reported as ever, by each
+  // Animator when it first plays.
+  static void ReadControllers(const GameObject& root);
+
  protected:
   void OnEnable() override;
   void OnDisable() override;

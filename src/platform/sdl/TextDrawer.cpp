@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "platform/Log.h"
 
@@ -34,27 +35,6 @@ std::vector<Uint32> CodePoints(const std::string& text) {
 SDL_Color ToSdl(Color c) {
   auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
   return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
-}
-
-struct LinePiece {
-  std::string text;
-  Color color;
-};
-
-std::vector<std::vector<LinePiece>> Lines(const std::vector<TextRun>& runs) {
-  std::vector<std::vector<LinePiece>> lines(1);
-  for (const TextRun& run : runs) {
-    std::size_t start = 0;
-    while (true) {
-      const std::size_t end = run.text.find('\n', start);
-      const std::string piece = run.text.substr(start, end == std::string::npos ? end : end - start);
-      if (!piece.empty()) lines.back().push_back({piece, run.color});
-      if (end == std::string::npos) break;
-      lines.emplace_back();
-      start = end + 1;
-    }
-  }
-  return lines;
 }
 
 }  // namespace
@@ -98,17 +78,39 @@ TTF_Font* TextDrawer::FontAt(int face, int pixels) {
   return it->second.font;
 }
 
-const TextDrawer::Piece& TextDrawer::PieceOf(const std::string& text, int pixels) {
-  auto [it, added] = pieces_.try_emplace({pixels, text});
+void TextDrawer::CutLines(const std::vector<TextRun>& runs) {
+  linePieces_.clear();
+  lineEnds_.clear();
+  for (const TextRun& run : runs) {
+    std::size_t start = 0;
+    while (true) {
+      const std::size_t end = run.text.find('\n', start);
+      const std::string_view piece =
+          std::string_view(run.text).substr(start, end == std::string::npos ? end : end - start);
+      if (!piece.empty()) linePieces_.push_back({piece, run.color});
+      if (end == std::string::npos) break;
+      lineEnds_.push_back(linePieces_.size());
+      start = end + 1;
+    }
+  }
+  lineEnds_.push_back(linePieces_.size());
+}
+
+const TextDrawer::Piece& TextDrawer::PieceOf(std::string_view text, int pixels) {
+  if (const auto found = pieces_.find(std::pair{pixels, text}); found != pieces_.end()) {
+    found->second.lastUsed = frame_;
+    return found->second;
+  }
+  const auto it = pieces_.try_emplace(std::tuple<int, std::string>{pixels, std::string(text)}).first;
+  const std::string& stored = std::get<1>(it->first);
   Piece& piece = it->second;
   piece.lastUsed = frame_;
-  if (!added) return piece;
   // The main face, unless it lacks a letter the fallback has.
   int face = 0;
   if (faces_.size() > 1) {
     TTF_Font* main = FontAt(0, pixels);
     TTF_Font* fallback = FontAt(1, pixels);
-    for (Uint32 point : CodePoints(text)) {
+    for (Uint32 point : CodePoints(stored)) {
       if (main != nullptr && !TTF_GlyphIsProvided32(main, point) && fallback != nullptr &&
           TTF_GlyphIsProvided32(fallback, point)) {
         face = 1;
@@ -118,7 +120,7 @@ const TextDrawer::Piece& TextDrawer::PieceOf(const std::string& text, int pixels
   }
   TTF_Font* font = FontAt(face, pixels);
   if (font == nullptr) return piece;
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, stored.c_str(), SDL_Color{255, 255, 255, 255});
   if (surface == nullptr) return piece;
   piece.width = surface->w;
   piece.height = surface->h;
@@ -156,19 +158,21 @@ void TextDrawer::Draw(const DrawCommand& command, const ScreenQuad& quad, Sprite
   }
   TTF_Font* font = FontAt(0, pixels);
   if (font == nullptr) return;
-  const auto lines = Lines(command.runs);
+  CutLines(command.runs);
   const float lineSkip = static_cast<float>(TTF_FontLineSkip(font));
-  const float top = quad.y + (quad.height - lineSkip * static_cast<float>(lines.size())) / 2.f;
+  const float top = quad.y + (quad.height - lineSkip * static_cast<float>(lineEnds_.size())) / 2.f;
   const SDL_FPoint turn{quad.x + quad.pivotX, quad.y + quad.pivotY};
-  for (std::size_t row = 0; row < lines.size(); ++row) {
+  for (std::size_t row = 0; row < lineEnds_.size(); ++row) {
+    const std::span<const LinePiece> line(linePieces_.data() + (row == 0 ? 0 : lineEnds_[row - 1]),
+                                          linePieces_.data() + lineEnds_[row]);
     float width = 0.f;
-    for (const LinePiece& piece : lines[row]) width += static_cast<float>(PieceOf(piece.text, pixels).width);
+    for (const LinePiece& piece : line) width += static_cast<float>(PieceOf(piece.text, pixels).width);
     float x = command.align == TextAlign::Left    ? quad.x
               : command.align == TextAlign::Right ? quad.x + quad.width - width
                                                   : quad.x + (quad.width - width) / 2.f;
     const float y = top + lineSkip * static_cast<float>(row);
-    for (const LinePiece& line : lines[row]) {
-      const Piece& piece = PieceOf(line.text, pixels);
+    for (const LinePiece& run : line) {
+      const Piece& piece = PieceOf(run.text, pixels);
       if (piece.texture != nullptr) {
         BatchQuad box;
         box.texture = piece.texture;
@@ -179,7 +183,7 @@ void TextDrawer::Draw(const DrawCommand& command, const ScreenQuad& quad, Sprite
         box.pivotX = turn.x - x;
         box.pivotY = turn.y - y;
         box.angle = quad.angle;
-        box.tint = ToSdl(line.color);
+        box.tint = ToSdl(run.color);
         box.kind = BatchQuad::Kind::Text;
         box.texelWidth = piece.width;
         box.texelHeight = piece.height;

@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <tuple>
 #include <vector>
 
@@ -58,15 +60,35 @@ class TextDrawer {
     long long lastUsed = 0;
   };
 
+  // (pixels, text); looked up by a view of the text, so that drawing a known piece copies nothing.
+  struct PieceOrder {
+    using is_transparent = void;
+    static std::pair<int, std::string_view> View(const std::tuple<int, std::string>& key) {
+      return {std::get<0>(key), std::get<1>(key)};
+    }
+    static std::pair<int, std::string_view> View(const std::pair<int, std::string_view>& key) { return key; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const { return View(a) < View(b); }
+  };
+  // A command's text cut at its line breaks: pieces of one colour, within the command's runs.
+  struct LinePiece {
+    std::string_view text;
+    Color color;
+  };
+
   TTF_Font* FontAt(int face, int pixels);
-  const Piece& PieceOf(const std::string& text, int pixels);
+  const Piece& PieceOf(std::string_view text, int pixels);
+  // Fills linePieces_ and lineEnds_ (one past each line's last piece) from `runs`.
+  void CutLines(const std::vector<TextRun>& runs);
   void DrawChecker(const DrawCommand& command, const ScreenQuad& quad, int pixels, SpriteBatch& batch);
 
   SDL_Renderer* renderer_;
   SDL_Texture* checker_;
   std::vector<std::filesystem::path> faces_;  // main, then fallback: the files that open
   std::map<std::tuple<int, int>, Font> fonts_;  // (face, pixels)
-  std::map<std::tuple<int, std::string>, Piece> pieces_;  // (pixels, text)
+  std::map<std::tuple<int, std::string>, Piece, PieceOrder> pieces_;  // (pixels, text)
+  std::vector<LinePiece> linePieces_;
+  std::vector<std::size_t> lineEnds_;
   long long frame_ = 0;
 };
 

@@ -1,7 +1,5 @@
 #include "platform/ui/RectTransform.h"
 
-#include <vector>
-
 #include "platform/ComponentRegistry.h"
 #include "platform/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -62,28 +60,24 @@ UiPlacement ChildPlacement(const UiPlacement& parent, const GameObject& child) {
   return placed;
 }
 
+namespace {
+
+// The placement of `object`, laid out from `top` (a canvas above it or the object itself; null:
+// from the screen, through the root).
+UiPlacement PlacementBelow(const GameObject& object, const GameObject* top) {
+  if (&object == top) return ScreenPlacement(top->GetComponent<Canvas>()->scaleFactor());
+  const GameObject* parent = object.parent();
+  return ChildPlacement(parent != nullptr ? PlacementBelow(*parent, top) : ScreenPlacement(1.f), object);
+}
+
+}  // namespace
+
 UiPlacement PlacementOf(const GameObject& object) {
-  // The chain from the object up to the topmost canvas (or the root), laid out downwards.
-  std::vector<const GameObject*> chain;
-  const GameObject* canvasAt = nullptr;
-  std::size_t canvasIndex = 0;
-  for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
-    chain.push_back(at);
-    if (at->GetComponent<Canvas>() != nullptr) {
-      canvasAt = at;
-      canvasIndex = chain.size() - 1;
-    }
-  }
-  UiPlacement placed;
-  std::size_t next = chain.size();
-  if (canvasAt != nullptr) {
-    placed = ScreenPlacement(canvasAt->GetComponent<Canvas>()->scaleFactor());
-    next = canvasIndex;
-  } else {
-    placed = ScreenPlacement(1.f);
-  }
-  while (next-- > 0) placed = ChildPlacement(placed, *chain[next]);
-  return placed;
+  // Laid out downwards from the topmost canvas above the object (or from the root).
+  const GameObject* topCanvas = nullptr;
+  for (const GameObject* at = &object; at != nullptr; at = at->parent())
+    if (at->GetComponent<Canvas>() != nullptr) topCanvas = at;
+  return PlacementBelow(object, topCanvas);
 }
 
 UiPlacement RectTransform::placement() const { return PlacementOf(*gameObject()); }

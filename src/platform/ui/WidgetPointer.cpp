@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ComponentSnapshot.h"
 #include "platform/Input.h"
 #include "platform/Lifecycle.h"
 #include "platform/ResetHooks.h"
@@ -44,17 +45,9 @@ GameObject* HandlerObject(GameObject* from) {
   return nullptr;
 }
 
-// The components of `object` that are still there, enabled and active.
-std::vector<Ref<Component>> Receivers(GameObject* object) {
-  std::vector<Ref<Component>> out;
-  if (object != nullptr)
-    for (Component* c : object->components()) out.emplace_back(c);
-  return out;
-}
-
 template <class H, class F>
 void SendTo(GameObject* object, const char* step, F&& send) {
-  for (const Ref<Component>& ref : Receivers(object)) {
+  for (const Ref<Component>& ref : detail::ComponentSnapshot(object)) {
     Component* c = ref.get();
     if (c == nullptr || !c->isActiveAndEnabled()) continue;
     if (H* handler = detail::ComponentCast<H>(c)) detail::Call(*c, step, [&] { send(*handler); });
@@ -62,7 +55,7 @@ void SendTo(GameObject* object, const char* step, F&& send) {
 }
 
 void SendPlain(GameObject* object, const char* step, void (*send)(Component&)) {
-  for (const Ref<Component>& ref : Receivers(object))
+  for (const Ref<Component>& ref : detail::ComponentSnapshot(object))
     if (Component* c = ref.get(); c != nullptr && c->isActiveAndEnabled())
       detail::Call(*c, step, [&] { send(*c); });
 }

@@ -14,6 +14,8 @@
 //   2. Screen commands (interface canvases), by canvas sort order (carried in `layer`), then
 //      order, then submission order.
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,33 @@ enum class TextAlign { Left, Center, Right };
 struct TextRun {
   std::string text;   // UTF-8, no markup
   Color color;
+  friend bool operator==(const TextRun&, const TextRun&) = default;
+};
+
+// The runs of a text command: a list made once and shared by every command that draws it, so
+// that drawing an unchanged text each frame copies no strings.
+class TextRuns {
+ public:
+  TextRuns() = default;
+  TextRuns(std::vector<TextRun> runs)  // NOLINT: a list of runs is its runs
+      : list_(runs.empty() ? nullptr : std::make_shared<const std::vector<TextRun>>(std::move(runs))) {}
+  TextRuns(std::initializer_list<TextRun> runs) : TextRuns(std::vector<TextRun>(runs)) {}
+
+  const std::vector<TextRun>& list() const { return list_ ? *list_ : Empty(); }
+  auto begin() const { return list().begin(); }
+  auto end() const { return list().end(); }
+  std::size_t size() const { return list().size(); }
+  bool empty() const { return list().empty(); }
+  const TextRun& front() const { return list().front(); }
+  const TextRun& operator[](std::size_t i) const { return list()[i]; }
+  const TextRun& at(std::size_t i) const { return list().at(i); }
+
+ private:
+  static const std::vector<TextRun>& Empty() {
+    static const std::vector<TextRun> none;
+    return none;
+  }
+  std::shared_ptr<const std::vector<TextRun>> list_;
 };
 
 struct DrawCommand {
@@ -51,7 +80,7 @@ struct DrawCommand {
   SpritePtr sprite;      // Sprite: the picture; Rect: none
   // Text: the runs (colour tags already resolved), the font size in the same units as `size`
   // (world units or pixels), horizontal alignment within `size`; vertically centred.
-  std::vector<TextRun> runs;
+  TextRuns runs;
   float fontSize = 0.f;
   TextAlign align = TextAlign::Center;
   std::uint64_t sequence = 0;  // set by Submit

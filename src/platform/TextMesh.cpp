@@ -28,7 +28,11 @@ void TextMesh::Draw(std::vector<DrawCommand>& out) const {
   // A box of no width: the alignment places the text against the anchor.
   command.size = {0.f, command.fontSize};
   command.color = color;
-  command.runs = {{text, color}};
+  if (drawnRuns_.empty() || drawn_.text != text || drawn_.color != color) {
+    drawn_ = {text, color};
+    drawnRuns_ = {drawn_};
+  }
+  command.runs = drawnRuns_;
   command.align = alignment;
   out.push_back(std::move(command));
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/Color.h"
+#include "platform/RenderQueue.h"
 #include "platform/Renderer.h"
 
 namespace engine {
@@ -25,6 +26,11 @@ class TextMesh final : public Renderer {
   // Animators tween `color`.
   std::optional<Color> AnimatedColor() const override { return color; }
   void SetAnimatedColor(Color tint) override { color = tint; }
+
+ private:
+  // The run last drawn: made again only when the text or its colour changed.
+  mutable TextRun drawn_;
+  mutable TextRuns drawnRuns_;
 };
 
 }  // namespace engine

@@ -109,5 +109,22 @@ TEST_F(TextTest, TextDrawsItsRunsInItsRectByItsAlignment) {
   EXPECT_TRUE(DrawnNames().empty()) << "an empty text draws nothing";
 }
 
+// A text drawn frame after frame keeps its runs until its text, colour or tint changes.
+TEST_F(TextTest, ARedrawnTextFollowsEveryChangeOfItsColourAndTint) {
+  engine::GameObject* canvas = MakeCanvas()->gameObject();
+  auto* text = Widget("Label", canvas, {400, 100}, {0, 0})->gameObject()->AddComponent<engine::Text>();
+  text->text = "a<color=#FF0000>b</color>";
+  text->color = kGreen;
+  Step();
+  Step();
+  ExpectRuns(CommandOf("a").runs.list(), {{"a", kGreen}, {"b", kRed}});
+  text->color = Color{0, 0, 1, 0.5f};
+  Step();
+  ExpectRuns(CommandOf("a").runs.list(), {{"a", {0, 0, 1, 0.5f}}, {"b", {1, 0, 0, 0.5f}}});
+  text->stateTint(Color{0.5f, 0.5f, 0.5f, 1});
+  Step();
+  ExpectRuns(CommandOf("a").runs.list(), {{"a", {0, 0, 0.5f, 0.5f}}, {"b", {0.5f, 0, 0, 0.5f}}});
+}
+
 }  // namespace
 }  // namespace ui

@@ -78,7 +78,7 @@ TTF_Font* TextDrawer::FontAt(int face, int pixels) {
   return it->second.font;
 }
 
-void TextDrawer::CutLines(const std::vector<TextRun>& runs) {
+void TextDrawer::CutLines(const TextRuns& runs) {
   linePieces_.clear();
   lineEnds_.clear();
   for (const TextRun& run : runs) {

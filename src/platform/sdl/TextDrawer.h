@@ -79,7 +79,7 @@ class TextDrawer {
   TTF_Font* FontAt(int face, int pixels);
   const Piece& PieceOf(std::string_view text, int pixels);
   // Fills linePieces_ and lineEnds_ (one past each line's last piece) from `runs`.
-  void CutLines(const std::vector<TextRun>& runs);
+  void CutLines(const TextRuns& runs);
   void DrawChecker(const DrawCommand& command, const ScreenQuad& quad, int pixels, SpriteBatch& batch);
 
   SDL_Renderer* renderer_;

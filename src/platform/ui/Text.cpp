@@ -27,13 +27,27 @@ std::vector<TextRun> Text::Runs() const {
   return runs;
 }
 
+const TextRuns& Text::RunsToDraw() const {
+  const Color tint = stateTint();
+  if (!drawnOnce_ || drawn_.text != text || drawn_.color != color || drawn_.tint != tint ||
+      drawn_.richText != richText) {
+    drawn_.text = text;
+    drawn_.color = color;
+    drawn_.tint = tint;
+    drawn_.richText = richText;
+    drawn_.runs = Runs();
+    drawnOnce_ = true;
+  }
+  return drawn_.runs;
+}
+
 void Text::Draw(const UiPlacement& placement, std::vector<DrawCommand>& out) const {
   if (text.empty() || drawnColor().a <= 0.f) return;
-  std::vector<TextRun> runs = Runs();
+  const TextRuns& runs = RunsToDraw();
   if (runs.empty()) return;
   DrawCommand command = ScreenCommand(placement, placement.size);
   command.kind = DrawKind::Text;
-  command.runs = std::move(runs);
+  command.runs = runs;
   command.fontSize = fontSize * std::abs(placement.scale.y);
   const float share = HorizontalShare(alignment);
   command.align = share == 0.f ? TextAlign::Left : share == 1.f ? TextAlign::Right : TextAlign::Center;

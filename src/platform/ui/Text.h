@@ -30,6 +30,20 @@ class Text final : public Graphic {
   std::vector<TextRun> Runs() const;
 
   void Draw(const UiPlacement& placement, std::vector<DrawCommand>& out) const override;
+
+ private:
+  // The runs last drawn and what they were made from: made again only when one of these changed.
+  struct Drawn {
+    std::string text;
+    Color color;
+    Color tint;
+    bool richText = true;
+    TextRuns runs;
+  };
+  const TextRuns& RunsToDraw() const;
+
+  mutable Drawn drawn_;
+  mutable bool drawnOnce_ = false;
 };
 
 }  // namespace engine

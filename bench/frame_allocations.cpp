@@ -47,6 +47,7 @@
 // draw command (Text::Runs, ParseColorTags).
 #include <dlfcn.h>
 #include <execinfo.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -291,6 +292,14 @@ int main(int argc, char** argv) {
     return frame;
   };
 
+  // CPU of the whole process (every thread: in the window, the GL rasteriser's too).
+  const auto cpuSeconds = [] {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  };
+  const double cpuBefore = cpuSeconds();
   std::vector<long long> steady, eventful;
   for (int i = 0; i < frames && IngameProcessController::DayState() == DayState::Gameplay && windowOpen; ++i) {
     const std::size_t stacksBefore = gStackCount;
@@ -300,6 +309,8 @@ int main(int argc, char** argv) {
     (frame.steady ? steady : eventful).push_back(frame.allocations);
     if (!frame.steady) gStackCount = stacksBefore;
   }
+  const double cpuPerFrame =
+      (cpuSeconds() - cpuBefore) * 1000.0 / static_cast<double>(std::max<std::size_t>(1, steady.size() + eventful.size()));
   if (steady.empty()) {
     std::printf("FAIL: no steady frame was counted (the day ended or the window closed)\n");
     return 1;
@@ -338,6 +349,8 @@ int main(int argc, char** argv) {
   std::printf("steady frames: %zu, allocations per frame: median %lld, 95th percentile %lld, max %lld; "
               "%lld frames allocated\n",
               steady.size(), At(steady, 0.5), At(steady, 0.95), steady.back(), allocating);
+  std::printf("CPU a gameplay frame: %.2f ms (user and system time of every thread of the process)\n",
+              cpuPerFrame);
   if (!eventful.empty())
     std::printf("frames in which objects were made or ended: %zu, allocations per frame: median %lld, "
                 "max %lld\n",

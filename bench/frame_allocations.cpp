@@ -253,12 +253,22 @@ int main(int argc, char** argv) {
   const engine::AsyncOperation load = engine::SceneManager::LoadScene("RestaurantS");
   while (!load.isDone()) step();
   step();
-  engine::FindObjectOfType<IngameProcessController>()->OnCloseStartWindow();
   int scenesLoaded = 0;
   engine::SceneManager::AddLoadedHook([&scenesLoaded](const std::string&, engine::LoadSceneMode) { ++scenesLoaded; });
 
+  // The bot starts the day as a player does: it taps the start window's play button, and the
+  // curtain opens on the kitchen.
   bot::KitchenBot player(1.f);
-  // Two seconds for the first customers to come and the stations to start.
+  for (int i = 0; i < 60 * 30 && IngameProcessController::DayState() != DayState::Gameplay; ++i) {
+    pump();
+    player.Tick();
+    step();
+  }
+  if (IngameProcessController::DayState() != DayState::Gameplay) {
+    std::printf("FAIL: the day did not start\n");
+    return 1;
+  }
+  // Ten seconds for the curtain to open, the first customers to come and the stations to start.
   for (int i = 0; i < 120 * 5; ++i) {
     pump();
     player.Tick();

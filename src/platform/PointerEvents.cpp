@@ -58,7 +58,9 @@ GameObject* PointerEvents::Raycast(Vec2 screenPosition) {
   Vec3 world = camera->ScreenToWorldPoint({screenPosition.x, screenPosition.y, 0.f});
   GameObject* best = nullptr;
   std::tuple<long long, float, std::uint64_t> bestKey{};
-  for (BoxCollider2D* collider : FindObjectsOfType<BoxCollider2D>()) {
+  // The runtime's own list (no copy): nothing here makes or ends a component.
+  for (Component* component : detail::LiveComponentsOfType<BoxCollider2D>()) {
+    auto* collider = detail::ComponentCast<BoxCollider2D>(component);
     if (!collider->isActiveAndEnabled() || !collider->OverlapPoint(world.xy())) continue;
     GameObject* object = collider->gameObject();
     long long rank = Rank() ? Rank()(*object) : 0;

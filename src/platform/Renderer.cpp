@@ -42,10 +42,18 @@ void AppendSortPath(const Renderer& renderer, std::vector<SortLevel>& levels) {
   std::reverse(levels.begin() + static_cast<std::ptrdiff_t>(start), levels.end());
 }
 
+// The first level of AppendSortPath: the outermost active group, else the renderer itself.
 SortLevel OuterLevel(const Renderer& renderer) {
-  std::vector<SortLevel> levels;
-  AppendSortPath(renderer, levels);
-  return levels.front();
+  const GameObject* self = renderer.gameObject();
+  SortLevel outer{SortingLayers::IndexOf(renderer.sortingLayerName, self), renderer.sortingOrder,
+                  self->position().z, renderer.serial()};
+  for (const GameObject* at = self; at != nullptr; at = at->parent()) {
+    const SortingGroup* group = at->GetComponent<SortingGroup>();
+    if (group == nullptr || !group->isActiveAndEnabled()) continue;
+    outer = {SortingLayers::IndexOf(group->sortingLayerName, at), group->sortingOrder, at->position().z,
+             group->serial()};
+  }
+  return outer;
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 //
 //   bench_frame_allocations [--assets=DIR] [--frames=N] [--window] [--where[=end]]
 //
-//   --frames=N  gameplay frames counted after the first two seconds of the day (default 1800);
-//               then the day is played on to its end.
+//   --frames=N  gameplay frames counted after the first ten seconds of the day (default 1800);
+//               then the day is played on to its end. Their CPU (every thread of the process:
+//               in the window the GL rasteriser's too) is printed per frame.
 //   --window    runs the same day in the game's SDL window (under `xvfb-run -a -s "-screen 0
 //               1280x720x24"` without a display): the render queue and the backend's drawing
 //               are counted too.
@@ -37,14 +38,26 @@
 //                                  before                        after
 //   headless, steady frames (1734) median 6, p95 20, max 34,     median 0, p95 0, max 7,
 //                                  all 1734 allocate             5 allocate
-//   headless, eventful frames (66) median 23, max 1052           median 1, max 1030
 //   headless, end-of-day frame     903 allocations, 0.22 ms      38 allocations, 0.07 ms
-//   window, steady frames          median 89, p95 103, max 119   median 38, p95 41, max 56
-//   window, end-of-day frame       1134 allocations, 8.5 ms      228 allocations, 7.9 ms
-// What the steady frames still allocate: headless, the event queues growing to their day's
-// size (a few times a day) and the generator's "Next deley" log line; in the window, the
-// texture cache's look-ups (Presenter::Draw) and the interface texts' runs, made anew for each
-// draw command (Text::Runs, ParseColorTags).
+//   window, steady frames          median 89, p95 103, max 119   median 0, p95 0, max 19, 6 allocate
+// Those days were started by a call to the day's controller: the start window and the curtain
+// stayed over the kitchen, and the bot's taps went to the window. Since then the bot starts the
+// day with the play button, as a player does, and its drags reach the kitchen. One run each,
+// the same day (1648 steady and 152 eventful frames), before (e8ef2ef with this program) and
+// after:
+//   headless, steady frames        median 7, p95 11, max 41,     median 0, p95 1, max 16,
+//                                  all allocate                  179 allocate
+//   headless, end-of-day frame     903 allocations, 0.20 ms      38 allocations, 0.08 ms
+//   window, steady frames          median 62, p95 69, max 100,   median 0, p95 3, max 19,
+//                                  all allocate                  352 allocate
+//   window, end-of-day frame       1092 allocations, 6.6 ms      188 allocations, 6.3 ms
+//   window, CPU a gameplay frame   25.6 ms                       26.1 ms
+// What the steady frames still allocate: the frames of the bot's gestures (a press starts the
+// food's drag routine, which collects its sprite renderers; the plate listens to the food's
+// drag outcome; routines resumed in those frames), the event queues growing to their day's size
+// and the generator's "Next deley" log line; in the window also the world renderers' step
+// (SubmitRenderers) now and then. The end-of-day frame in the window includes drawing the
+// results window's new texts (6 ms of llvmpipe and SDL_ttf).
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <sys/resource.h>

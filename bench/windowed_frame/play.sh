@@ -5,7 +5,7 @@
 #
 #   xvfb-run -a -s "-screen 0 1280x720x24" sh bench/windowed_frame/play.sh BUILD [OTHER_BUILD...]
 #
-# The day is bench_frame_allocations --window (1800 gameplay frames after the first two seconds,
+# The day is bench_frame_allocations --window (1800 gameplay frames after the first ten seconds,
 # drawn as fast as they come): it prints the CPU of its gameplay frames, user and system time of
 # every thread of the process (the GL rasteriser's included). BUILD's program records the busiest
 # frame's draw list (CAFE_DRAW_LIST) in this run; the floor draws it for 720 and for 120 frames,

@@ -15,6 +15,7 @@ build=${1:?usage: run.sh <build folder> [runs] [<other build folder>]}
 runs=${2:-20}
 other=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../lib.sh"
 assets=$(cd "$here/../../assets" && pwd)
 cafe="$build/src/app/cafe"
 bare="$build/bench/bare_window"
@@ -22,12 +23,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Café 0 as the menu scene: the real assets, with scenes/Main.json replaced by RestaurantS.json.
-mkdir "$work/cafe0"
-for entry in "$assets"/*; do
-  [ "$(basename "$entry")" = scenes ] || ln -s "$entry" "$work/cafe0/"
-done
-cp -r "$assets/scenes" "$work/cafe0/scenes"
-cp "$assets/scenes/RestaurantS.json" "$work/cafe0/scenes/Main.json"
+cafe0_assets "$assets" "$work/cafe0"
 
 game() { "$cafe" --window 1280x720 --data-dir "$work/data" "$@" 2>/dev/null; }
 

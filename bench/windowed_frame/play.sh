@@ -16,6 +16,8 @@ set -eu
 
 first=${1:?usage: play.sh BUILD [OTHER_BUILD...]}
 runs=${RUNS:-3}
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../lib.sh"
 floor="$first/bench/sprite_floor"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -25,7 +27,6 @@ cpu() {
   /usr/bin/time -f "%U %S" -o "$work/time" "$@" >/dev/null 2>&1
   awk '{ printf "%.3f\n", $1 + $2 }' "$work/time"
 }
-median() { sort -n | awk '{ v[NR] = $1 } END { printf "%.2f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 CAFE_DRAW_LIST="$work/list" day "$first" >/dev/null
 [ -s "$work/list" ] || { echo "play.sh: $first's day wrote no draw list" >&2; exit 1; }
@@ -47,13 +48,5 @@ while [ "$round" -lt "$runs" ]; do
   round=$((round + 1))
 done
 
-floor_ms=$(median <"$work/floor")
 echo "CPU a presented frame of a played day, median of $runs:"
-echo "  sprite_floor:  $floor_ms ms   (runs: $(tr '\n' ' ' <"$work/floor"))"
-i=0
-for build in "$@"; do
-  ms=$(median <"$work/game$i")
-  ratio=$(awk -v g="$ms" -v f="$floor_ms" 'BEGIN { printf "%.2f", g / f }')
-  echo "  $build:  $ms ms = ${ratio}x the floor   (runs: $(tr '\n' ' ' <"$work/game$i"))"
-  i=$((i + 1))
-done
+report_against_floor "$work/floor" "$work/game" "" "$@"

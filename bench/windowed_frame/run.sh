@@ -22,18 +22,14 @@ short=${SHORT:-120}
 long=${LONG:-720}
 size=${SIZE:-1280x720}
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../lib.sh"
 assets=$(cd "$here/../../assets" && pwd)
 floor="$first/bench/sprite_floor"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Café 0 as the menu scene: the real assets, with scenes/Main.json replaced by RestaurantS.json.
-mkdir "$work/cafe0"
-for entry in "$assets"/*; do
-  [ "$(basename "$entry")" = scenes ] || ln -s "$entry" "$work/cafe0/"
-done
-cp -r "$assets/scenes" "$work/cafe0/scenes"
-cp "$assets/scenes/RestaurantS.json" "$work/cafe0/scenes/Main.json"
+cafe0_assets "$assets" "$work/cafe0"
 
 # Seconds of CPU (user + system) of a command, its output dropped.
 cpu() {
@@ -60,7 +56,6 @@ echo "draw list: $(head -n 1 "$work/list")"
 
 # ms a frame from the CPU of the long and the short run.
 per_frame() { awk -v l="$1" -v s="$2" -v n=$((long - short)) 'BEGIN { printf "%.2f\n", (l - s) * 1000 / n }'; }
-median() { sort -n | awk '{ v[NR] = $1 } END { printf "%.2f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 : >"$work/floor"
 i=0
@@ -76,13 +71,5 @@ while [ "$round" -lt "$runs" ]; do
   round=$((round + 1))
 done
 
-floor_ms=$(median <"$work/floor")
 echo "CPU a presented frame, median of $runs (frames $short to $long, $size):"
-echo "  sprite_floor:  $floor_ms ms   (runs: $(tr '\n' ' ' <"$work/floor"))"
-i=0
-for build in "$@"; do
-  ms=$(median <"$work/game$i")
-  ratio=$(awk -v g="$ms" -v f="$floor_ms" 'BEGIN { printf "%.2f", g / f }')
-  echo "  cafe $build:  $ms ms = ${ratio}x the floor   (runs: $(tr '\n' ' ' <"$work/game$i"))"
-  i=$((i + 1))
-done
+report_against_floor "$work/floor" "$work/game" "cafe " "$@"

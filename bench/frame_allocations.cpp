@@ -178,7 +178,7 @@ void PrintCallSites(std::size_t from, std::size_t to, const char* what) {
   std::vector<void*> addresses;
   for (std::size_t i = from; i < to; ++i) {
     const Stack& stack = gStacks[i];
-    std::vector<void*> key(stack.frames + std::min(stack.depth, 2), stack.frames + stack.depth);
+    std::vector<void*> key(stack.frames + std::min(stack.depth, 1), stack.frames + stack.depth);
     ++tally[key];
     addresses.insert(addresses.end(), key.begin(), key.end());
   }

@@ -113,6 +113,9 @@ class GameObject final : public Object {
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  // The same into `out` (emptied first), so that a caller can keep its room.
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const;
   // This object first, then its ancestors.
   template <class T>
   T* GetComponentInParent() const;
@@ -126,7 +129,7 @@ class GameObject final : public Object {
   GameObject(std::string name, State state);
   Component* Attach(std::unique_ptr<Component> component, const std::type_info& type);
   template <class T>
-  void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
   std::string name_;
   std::string tag_ = "Untagged";
@@ -228,32 +231,33 @@ std::vector<T*> GameObject::GetComponents() const {
 }
 
 template <class T>
-void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive,
-                                   bool firstOnly) const {
+void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy()) return;
-  for (const auto& component : components_) {
-    if (auto* typed = detail::ComponentCast<T>(component.get())) {
-      out.push_back(typed);
-      if (firstOnly) return;
-    }
-  }
-  for (GameObject* child : children_) {
-    child->CollectInChildren(out, includeInactive, firstOnly);
-    if (firstOnly && !out.empty()) return;
-  }
+  for (const auto& component : components_)
+    if (auto* typed = detail::ComponentCast<T>(component.get())) out.push_back(typed);
+  for (GameObject* child : children_) child->CollectInChildren(out, includeInactive);
 }
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-  std::vector<T*> out;
-  CollectInChildren(out, includeInactive, true);
-  return out.empty() ? nullptr : out.front();
+  if (!includeInactive && !activeInHierarchy()) return nullptr;
+  for (const auto& component : components_)
+    if (auto* typed = detail::ComponentCast<T>(component.get())) return typed;
+  for (GameObject* child : children_)
+    if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+  return nullptr;
+}
+
+template <class T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+  out.clear();
+  CollectInChildren(out, includeInactive);
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
-  CollectInChildren(out, includeInactive, false);
+  CollectInChildren(out, includeInactive);
   return out;
 }
 

@@ -31,6 +31,10 @@ void CoinsParticle::Awake() { _particleSystem = GetComponent<engine::ParticleSys
 
 void CoinsParticle::Start() {
   if (_particleSystem) {
+    const auto most = static_cast<std::size_t>(std::max(kPayCoins, kBinCoins));
+    _coins.reserve(most);
+    _flight.reserve(most);
+    _start.reserve(most);
     StartRoutine(Fly());
     return;
   }
@@ -45,9 +49,12 @@ engine::Routine CoinsParticle::Fly() {
   if (!_particleSystem) co_return;
 
   _particleSystem->Stop(true, engine::ParticleSystemStopBehavior::StopEmitting);
-  std::vector<engine::Particle> coins = _particleSystem->GetParticles();
-  std::vector<float> flight;
-  std::vector<engine::Vec3> start;
+  std::vector<engine::Particle>& coins = _coins;
+  std::vector<float>& flight = _flight;
+  std::vector<engine::Vec3>& start = _start;
+  _particleSystem->GetParticles(coins);
+  flight.clear();
+  start.clear();
   for (engine::Particle& coin : coins) {
     flight.push_back(engine::Random::Range(kMinFlight, kMaxFlight));
     start.push_back(coin.position);

@@ -43,4 +43,10 @@ class CoinsParticle : public engine::Component {
 
  private:
   engine::Routine Fly();
+
+  // The coins in flight, their flight times and where each started; room made when the effect
+  // is made, so that the flight allocates nothing.
+  std::vector<engine::Particle> _coins;
+  std::vector<float> _flight;
+  std::vector<engine::Vec3> _start;
 };

@@ -30,6 +30,15 @@ void Draggable::Interactive(bool value) {
   if (auto* collider = GetComponent<engine::BoxCollider2D>()) collider->Enabled(value);
 }
 
+Draggable::Draggable() {
+  // Room for a burger with its fillings and the places a drop may reach, made with the food.
+  constexpr std::size_t kRenderers = 16, kPlaces = 16;
+  _found.reserve(kRenderers);
+  _dragged.reserve(kRenderers);
+  _places.reserve(kPlaces);
+  _offered.reserve(kPlaces);
+}
+
 void Draggable::Awake() { Interactive(true); }
 
 void Draggable::OnPointerDown() { Take(); }
@@ -45,9 +54,9 @@ engine::Routine Draggable::Drag() {
   if (!Interactive()) co_return;
   EventSenderDrag.Register(this);
 
-  std::vector<engine::Ref<engine::SpriteRenderer>> renderers;
-  for (auto* renderer : gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
-    renderers.emplace_back(renderer);
+  std::vector<engine::Ref<engine::SpriteRenderer>>& renderers = _dragged;
+  gameObject()->GetComponentsInChildren(_found, true);
+  renderers.assign(_found.begin(), _found.end());
   const std::string formerLayer = renderers.empty() ? std::string() : renderers[0]->sortingLayerName;
   for (auto& renderer : renderers) renderer->sortingLayerName = kDragLayer;
 
@@ -68,7 +77,9 @@ engine::Routine Draggable::Drag() {
   for (auto& renderer : renderers)
     if (renderer) renderer->sortingLayerName = formerLayer;
 
-  const std::vector<engine::Ref<PlaceForDraggable>> places = _places;
+  // TryTake may change _places (a taker may move the food on): go through a copy.
+  std::vector<engine::Ref<PlaceForDraggable>>& places = _offered;
+  places.assign(_places.begin(), _places.end());
   for (const auto& place : places) {
     if (place && place->TryTake(this)) {
       EventDragAccept.Register(this);

@@ -24,11 +24,13 @@
 #include "core/events/TypeEventSender.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/SpriteRenderer.h"
 
 class PlaceForDraggable;
 
 class Draggable : public engine::Component {
  public:
+  Draggable();
   using Sender = engine::Ref<Draggable>;
   static Core::TypeEventSender<Sender> EventSenderDrag;
   static Core::TypeEvent<Draggable*> EventDrag;
@@ -57,4 +59,8 @@ class Draggable : public engine::Component {
   engine::Routine Drag();
 
   std::vector<engine::Ref<PlaceForDraggable>> _places;
+  // A drag's working lists, kept from drag to drag (room made when the food is made).
+  std::vector<engine::SpriteRenderer*> _found;
+  std::vector<engine::Ref<engine::SpriteRenderer>> _dragged;
+  std::vector<engine::Ref<PlaceForDraggable>> _offered;
 };

@@ -107,9 +107,9 @@ void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
   }
 }
 
-void ParticleSystem::SetParticles(std::vector<Particle> particles) {
-  particles.resize(std::min(particles.size(), static_cast<std::size_t>(std::max(maxParticles, 0))));
-  particles_ = std::move(particles);
+void ParticleSystem::SetParticles(const std::vector<Particle>& particles) {
+  const std::size_t kept = std::min(particles.size(), static_cast<std::size_t>(std::max(maxParticles, 0)));
+  particles_.assign(particles.begin(), particles.begin() + static_cast<std::ptrdiff_t>(kept));
 }
 
 void ParticleSystem::Emit(int count) {

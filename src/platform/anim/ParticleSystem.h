@@ -91,8 +91,10 @@ class ParticleSystem final : public Renderer {
   int particleCount() const { return static_cast<int>(particles_.size()); }
   // A copy of the live particles, oldest first.
   std::vector<Particle> GetParticles() const { return particles_; }
-  // Replaces the live particles (the first maxParticles of them).
-  void SetParticles(std::vector<Particle> particles);
+  // The same into `out`, in its own room.
+  void GetParticles(std::vector<Particle>& out) const { out.assign(particles_.begin(), particles_.end()); }
+  // Replaces the live particles (the first maxParticles of them), in the live list's own room.
+  void SetParticles(const std::vector<Particle>& particles);
 
   void Draw(std::vector<DrawCommand>& out) const override;
 

@@ -7,6 +7,7 @@
 #include "platform/Component.h"
 #include "platform/ExceptionText.h"
 #include "platform/Log.h"
+#include "platform/LentList.h"
 #include "platform/RoutineFrames.h"
 #include "platform/Time.h"
 
@@ -92,8 +93,10 @@ void RoutineScheduler::Stop(RoutineTask& task) {
 void RoutineScheduler::StopOwnedBy(const Component& owner) {
   auto owned = [&owner](const auto& task) { return task->owner == &owner && !task->ended; };
   if (std::none_of(Tasks().begin(), Tasks().end(), owned)) return;
-  auto tasks = Tasks();  // stopping may run destructors that start or stop routines
-  for (auto& task : tasks)
+  // Stopping may run destructors that start or stop routines: go through a copy.
+  LentList<std::shared_ptr<RoutineTask>> tasks;
+  tasks->assign(Tasks().begin(), Tasks().end());
+  for (auto& task : *tasks)
     if (task->owner == &owner) Stop(*task);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/LentList.h"
 #include "platform/Lifecycle.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -60,12 +61,11 @@ void ParticleSystem::StepAll() {
   }
 }
 
-std::vector<ParticleSystem*> ParticleSystem::Reached(bool withChildren) {
-  std::vector<ParticleSystem*> out{this};
-  if (withChildren)
-    for (ParticleSystem* child : gameObject()->GetComponentsInChildren<ParticleSystem>())
-      if (child != this) out.push_back(child);
-  return out;
+void ParticleSystem::Reached(bool withChildren, std::vector<ParticleSystem*>& out) {
+  out.clear();
+  if (withChildren) gameObject()->GetComponentsInChildren(out, false);
+  std::erase(out, this);
+  out.insert(out.begin(), this);
 }
 
 void ParticleSystem::Restart() {
@@ -74,14 +74,18 @@ void ParticleSystem::Restart() {
 }
 
 void ParticleSystem::Play(bool withChildren) {
-  for (ParticleSystem* s : Reached(withChildren)) {
+  LentList<ParticleSystem*> reached;
+  Reached(withChildren, *reached);
+  for (ParticleSystem* s : *reached) {
     s->held_ = false;
     if (!s->playing_) s->Restart();
   }
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
-  for (ParticleSystem* s : Reached(withChildren)) {
+  LentList<ParticleSystem*> reached;
+  Reached(withChildren, *reached);
+  for (ParticleSystem* s : *reached) {
     s->held_ = false;
     s->emitting_ = false;
     s->playing_ = false;
@@ -90,14 +94,18 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-  for (ParticleSystem* s : Reached(withChildren)) {
+  LentList<ParticleSystem*> reached;
+  Reached(withChildren, *reached);
+  for (ParticleSystem* s : *reached) {
     s->particles_.clear();
     if (!s->emitting_) s->playing_ = false;
   }
 }
 
 void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
-  for (ParticleSystem* s : Reached(withChildren)) {
+  LentList<ParticleSystem*> reached;
+  Reached(withChildren, *reached);
+  for (ParticleSystem* s : *reached) {
     if (restart) {
       s->particles_.clear();
       s->Restart();

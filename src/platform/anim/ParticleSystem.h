@@ -105,8 +105,8 @@ class ParticleSystem final : public Renderer {
 
  private:
   static void StepAll();
-  // Every system this call reaches.
-  std::vector<ParticleSystem*> Reached(bool withChildren);
+  // Every system this call reaches: this one and, when asked, the ones beneath it, into `out`.
+  void Reached(bool withChildren, std::vector<ParticleSystem*>& out);
   void Restart();
   void Advance(float seconds);
   Particle NewParticle() const;

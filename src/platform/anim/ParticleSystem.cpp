@@ -35,7 +35,12 @@ Vec3 Direction(float degrees) {
 
 }  // namespace
 
-void ParticleSystem::Awake() { Renderer::Awake(); }
+void ParticleSystem::Awake() {
+  Renderer::Awake();
+  // Room made with the system (up to a few hundred: the default limit is far above what effects use).
+  constexpr int kRoomAtMost = 256;
+  particles_.reserve(static_cast<std::size_t>(std::clamp(maxParticles, 0, kRoomAtMost)));
+}
 
 void ParticleSystem::OnEnable() {
   static const int hook = Engine::AddFrameHook(Engine::Phase::Animation, &ParticleSystem::StepAll);

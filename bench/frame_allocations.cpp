@@ -47,16 +47,18 @@
 // after:
 //   headless, steady frames        median 7, p95 11, max 41,     median 0, p95 1, max 16,
 //                                  all allocate                  179 allocate
+//                                  (then, with a drag's, a coin flight's and the particle
+//                                  systems' lists kept: median 0, p95 0, max 14, 12 allocate)
 //   headless, end-of-day frame     903 allocations, 0.20 ms      38 allocations, 0.08 ms
 //   window, steady frames          median 62, p95 69, max 100,   median 0, p95 3, max 19,
-//                                  all allocate                  352 allocate
+//                                  all allocate                  352 allocate (then 348)
 //   window, end-of-day frame       1092 allocations, 6.6 ms      188 allocations, 6.3 ms
 //   window, CPU a gameplay frame   25.6 ms                       26.1 ms
-// What the steady frames still allocate: the frames of the bot's gestures (a press starts the
-// food's drag routine, which collects its sprite renderers; the plate listens to the food's
-// drag outcome; routines resumed in those frames), the event queues growing to their day's size
-// and the generator's "Next deley" log line; in the window also the world renderers' step
-// (SubmitRenderers) now and then. The end-of-day frame in the window includes drawing the
+// What the steady frames still allocate: a holder subscribing to or leaving a food's drag
+// outcome (the handler lists are copied on write), the event queues growing to their day's
+// size, frame-hook lists, an animator entering a state for the first time; in the window,
+// nearly all of them, a floating text whose colour fades each frame (TextMesh makes its run
+// anew when its colour changes). The end-of-day frame in the window includes drawing the
 // results window's new texts (6 ms of llvmpipe and SDL_ttf).
 #include <dlfcn.h>
 #include <execinfo.h>

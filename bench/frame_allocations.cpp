@@ -51,14 +51,13 @@
 //                                  systems' lists kept: median 0, p95 0, max 14, 12 allocate)
 //   headless, end-of-day frame     903 allocations, 0.20 ms      38 allocations, 0.08 ms
 //   window, steady frames          median 62, p95 69, max 100,   median 0, p95 3, max 19,
-//                                  all allocate                  352 allocate (then 348)
+//                                  all allocate                  352 allocate (then 30)
 //   window, end-of-day frame       1092 allocations, 6.6 ms      188 allocations, 6.3 ms
 //   window, CPU a gameplay frame   25.6 ms                       26.1 ms
 // What the steady frames still allocate: a holder subscribing to or leaving a food's drag
 // outcome (the handler lists are copied on write), the event queues growing to their day's
-// size, frame-hook lists, an animator entering a state for the first time; in the window,
-// nearly all of them, a floating text whose colour fades each frame (TextMesh makes its run
-// anew when its colour changes). The end-of-day frame in the window includes drawing the
+// size, frame-hook lists, an animator entering a state for the first time; in the window also
+// the sprite batch and the sorted list growing to a new largest frame. The end-of-day frame in the window includes drawing the
 // results window's new texts (6 ms of llvmpipe and SDL_ttf).
 #include <dlfcn.h>
 #include <execinfo.h>

@@ -61,6 +61,9 @@ const std::vector<DrawCommand>& RenderQueue::Sorted() {
 
 void RenderQueue::Clear() {
   State().commands.clear();
+  // Its room stays; what its commands shared (texts' runs) is let go, so that a text may
+  // rewrite its runs in place.
+  State().sorted.clear();
   State().next = 0;
 }
 

@@ -41,7 +41,7 @@ class TextRuns {
  public:
   TextRuns() = default;
   TextRuns(std::vector<TextRun> runs)  // NOLINT: a list of runs is its runs
-      : list_(runs.empty() ? nullptr : std::make_shared<const std::vector<TextRun>>(std::move(runs))) {}
+      : list_(runs.empty() ? nullptr : std::make_shared<std::vector<TextRun>>(std::move(runs))) {}
   TextRuns(std::initializer_list<TextRun> runs) : TextRuns(std::vector<TextRun>(runs)) {}
 
   const std::vector<TextRun>& list() const { return list_ ? *list_ : Empty(); }
@@ -52,13 +52,16 @@ class TextRuns {
   const TextRun& front() const { return list().front(); }
   const TextRun& operator[](std::size_t i) const { return list()[i]; }
   const TextRun& at(std::size_t i) const { return list().at(i); }
+  // The list itself, to change in place, while no other TextRuns shares it (no command made from
+  // it is kept anywhere); null otherwise.
+  std::vector<TextRun>* Sole() { return list_ && list_.use_count() == 1 ? list_.get() : nullptr; }
 
  private:
   static const std::vector<TextRun>& Empty() {
     static const std::vector<TextRun> none;
     return none;
   }
-  std::shared_ptr<const std::vector<TextRun>> list_;
+  std::shared_ptr<std::vector<TextRun>> list_;
 };
 
 struct DrawCommand {
@@ -93,7 +96,7 @@ class RenderQueue {
   static bool Collecting();
 
   static void Submit(DrawCommand command);
-  // The commands submitted this frame, sorted back to front; valid until the next call.
+  // The commands submitted this frame, sorted back to front; valid until the next call or Clear.
   static const std::vector<DrawCommand>& Sorted();
   static const std::vector<DrawCommand>& Submitted();
   static void Clear();

@@ -29,8 +29,11 @@ void TextMesh::Draw(std::vector<DrawCommand>& out) const {
   command.size = {0.f, command.fontSize};
   command.color = color;
   if (drawnRuns_.empty() || drawn_.text != text || drawn_.color != color) {
-    drawn_ = {text, color};
-    drawnRuns_ = {drawn_};
+    drawn_.text = text;
+    drawn_.color = color;
+    // A fading text changes its colour every frame: its run is rewritten where it stands.
+    if (std::vector<TextRun>* sole = drawnRuns_.Sole(); sole != nullptr && sole->size() == 1) (*sole)[0] = drawn_;
+    else drawnRuns_ = {drawn_};
   }
   command.runs = drawnRuns_;
   command.align = alignment;

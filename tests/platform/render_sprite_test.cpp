@@ -131,6 +131,26 @@ TEST_F(SpriteTest, SubmitsOneCommandEveryFrameWhileEnabledOnAnActiveObject) {
   EXPECT_THAT(engine::RenderQueue::Submitted(), IsEmpty());
 }
 
+// A fading text changes its colour every frame; a command kept from an earlier frame keeps the
+// colour it was drawn with.
+TEST_F(SpriteTest, ATextMeshFadingFrameAfterFrameDrawsEachFramesColour) {
+  auto* text = GameObject::Create("Label")->AddComponent<engine::TextMesh>();
+  text->text = "+25";
+  std::vector<DrawCommand> kept;
+  for (int frame = 0; frame < 4; ++frame) {
+    text->color = {1, 1, 1, 1.f - 0.25f * static_cast<float>(frame)};
+    Step();
+    ASSERT_EQ(engine::RenderQueue::Submitted().size(), 1u);
+    const DrawCommand& drawn = engine::RenderQueue::Submitted().front();
+    ASSERT_EQ(drawn.runs.size(), 1u);
+    EXPECT_EQ(drawn.runs[0].text, "+25");
+    EXPECT_FLOAT_EQ(drawn.runs[0].color.a, text->color.a) << "frame " << frame;
+    if (frame == 1) kept.push_back(drawn);
+  }
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_FLOAT_EQ(kept[0].runs[0].color.a, 0.75f) << "a kept command is not rewritten";
+}
+
 TEST_F(SpriteTest, ATextMeshSubmitsItsTextAnchoredAtItsObject) {
   GameObject* parent = GameObject::Create("Sign");
   parent->localScale({2, 2, 1});

@@ -53,10 +53,6 @@ T* First(const std::vector<engine::Ref<T>>& all) {
   return live.empty() ? nullptr : live.front();
 }
 
-bool Holds(const Griddle& unit) {
-  return unit._food && unit._state != Griddle::State::Free;
-}
-
 bool StartsWith(const Ingredients& whole, const Ingredients& part) {
   return part.size() <= whole.size() && std::equal(part.begin(), part.end(), whole.begin());
 }
@@ -276,8 +272,6 @@ bool KitchenBot::WorkOnFilledDish(const Ingredients& wanted, Spot customer, Clai
   const Ingredient next = wanted[building->_food->Ingredients().size()];
   if (_seen->IsMeat(next)) {
     Griddle* cooking = nullptr;
-    // A unit keeps pointing at the last food it cooked after that food has gone on: only a unit
-    // that is cooking or holding its food counts.
     for (Griddle* unit : Live(_seen->griddles))
       if (Holds(*unit) && unclaimed(unit) && unit->_food->Ingredients() == Ingredients{next} &&
           !Cooked(*unit->_food, StateCookable::Burnt)) {

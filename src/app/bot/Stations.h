@@ -16,6 +16,10 @@
 
 namespace bot {
 
+// A griddle unit that is cooking or holding its food. A free unit still points at the last food
+// it cooked after that food has gone on to a plate: that pointer is not food on the griddle.
+inline bool Holds(const Griddle& unit) { return unit._food && unit._state != Griddle::State::Free; }
+
 struct Stations {
   static constexpr int kRefreshFrames = 60;
 

@@ -227,7 +227,7 @@ std::optional<VisitorBot::Gesture> VisitorBot::FeedCat(CatClient& cat, bool mist
       return DragFromTo(PressPoint(*plate->_food->gameObject()), to);
   // A meat the cat likes, cooking already: wait for it.
   for (Griddle* unit : Live(_stations.griddles))
-    if (unit->_state != Griddle::State::Free && unit->_food && !Garbage(unit->_food.get()) &&
+    if (Holds(*unit) && !Garbage(unit->_food.get()) &&
         cat.Likes(*unit->_food))
       return {};
   Griddle* free = FreeGriddle();

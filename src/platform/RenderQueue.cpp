@@ -10,7 +10,7 @@ namespace {
 
 struct QueueState {
   std::vector<DrawCommand> commands;
-  // The last Sorted() list; kept so that sorting reuses its room (and that of the texts in it).
+  // The last Sorted() list, emptied by Clear; kept so that sorting reuses its room.
   std::vector<DrawCommand> sorted;
   std::uint64_t next = 0;
   bool collecting = false;

@@ -7,6 +7,9 @@
 // caller that appends to several queues grow them all first, so that the appends that follow
 // cannot fail half way; EnqueueInRoom is then the append without a second capacity check.
 //
+// A queue made with room (RingQueue(n)) allocates once, when it is made; one made empty allocates
+// at its first append.
+//
 // Every notification passes through two of these queues, so appends and takes are written for
 // the common case: inline, no branch but the rarely taken one for growth (whose work is kept out
 // of line), and the slot found with one mask.
@@ -17,12 +20,20 @@
 
 namespace Core {
 
+// The room a channel's queues are made with: registrations of one channel in one frame rarely
+// reach it, so a channel's registrations allocate nothing however late in the day they begin.
+inline constexpr std::size_t kChannelRoom = 8;
+
 template <class T>
 class RingQueue {
   static_assert(std::is_nothrow_move_constructible_v<T>, "queued values move without failing");
 
  public:
   constexpr RingQueue() noexcept = default;
+  // Made with room for `room` values (rounded up to a power of two).
+  explicit RingQueue(std::size_t room) {
+    while (capacity_ < room) Grow();
+  }
   ~RingQueue() {
     Clear();
     std::allocator<T>().deallocate(items_, capacity_);

@@ -58,7 +58,7 @@ class TypeEvent<TArgument> : public HandlerChannel<TArgument> {
   }
   void Discard() noexcept override { _arguments.DropOldest(); }
 
-  RingQueue<TArgument> _arguments;
+  RingQueue<TArgument> _arguments{kChannelRoom};
 };
 
 template <class TArgument1, class TArgument2>
@@ -85,8 +85,8 @@ class TypeEvent<TArgument1, TArgument2> : public HandlerChannel<TArgument1, TArg
     _arguments2.DropOldest();
   }
 
-  RingQueue<TArgument1> _arguments1;
-  RingQueue<TArgument2> _arguments2;
+  RingQueue<TArgument1> _arguments1{kChannelRoom};
+  RingQueue<TArgument2> _arguments2{kChannelRoom};
 };
 
 template <class TArgument1, class TArgument2, class TArgument3>
@@ -116,9 +116,9 @@ class TypeEvent<TArgument1, TArgument2, TArgument3>
     _arguments3.DropOldest();
   }
 
-  RingQueue<TArgument1> _arguments1;
-  RingQueue<TArgument2> _arguments2;
-  RingQueue<TArgument3> _arguments3;
+  RingQueue<TArgument1> _arguments1{kChannelRoom};
+  RingQueue<TArgument2> _arguments2{kChannelRoom};
+  RingQueue<TArgument3> _arguments3{kChannelRoom};
 };
 
 }  // namespace Core

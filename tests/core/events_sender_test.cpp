@@ -1,6 +1,7 @@
 // TypeEventSender: channels keyed by a sender value.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,65 @@ TYPED_TEST(EventsSenderKinds, ArgumentsFollowTheirSenders) {
   channel.Register(one, 11);
   NotifierEvents::PumpStep();
   EXPECT_EQ(seen, (std::vector<std::string>{"one 10", "two 20", "two 21", "one 11"}));
+}
+
+// More senders than the channel makes room for, followed and left in rounds: an entry that one
+// sender left serves the next, and nothing of the old sender stays with it.
+TYPED_TEST(EventsSenderKinds, SendersThatComeAndGoHearOnlyTheirOwnEvents) {
+  struct Listener {
+    int id = 0;
+    std::vector<std::string>* seen = nullptr;
+    void On(int value) { seen->push_back(std::to_string(id) + ":" + std::to_string(value)); }
+  };
+  constexpr int kSenders = 40;
+  std::vector<std::string> seen;
+  std::vector<Listener> listeners(kSenders);
+  Core::TypeEventSender<TypeParam, int> channel;
+  for (int round = 0; round < 3; ++round) {
+    std::vector<std::string> expected;
+    for (int id = 0; id < kSenders; ++id) {
+      listeners[id] = {id, &seen};
+      channel.Subscribe(TypeParam{round * 100 + id}, Core::Handler(&listeners[id], &Listener::On));
+    }
+    for (int id = kSenders - 1; id >= 0; --id) {
+      channel.Register(TypeParam{round * 100 + id}, round);
+      expected.push_back(std::to_string(id) + ":" + std::to_string(round));
+    }
+    if (round > 0) channel.Register(TypeParam{(round - 1) * 100}, -1);  // a sender that left
+    NotifierEvents::PumpStep();
+    EXPECT_EQ(seen, expected) << "round " << round;
+    seen.clear();
+    for (int id = 0; id < kSenders; ++id)
+      channel.Unsubscribe(TypeParam{round * 100 + id}, Core::Handler(&listeners[id], &Listener::On));
+    EXPECT_FALSE(channel.HasSubscribers(TypeParam{round * 100}));
+  }
+}
+
+TEST_F(EventsSender, AHandlerThatMovesToAnotherSenderMidDeliveryChangesOnlyLaterDeliveries) {
+  Journal journal;
+  Core::TypeEventSender<int> channel;
+  const auto a = Core::Handler(&journal, &Journal::OnA);
+  const auto b = Core::Handler(&journal, &Journal::OnB);
+  // Empties sender 1 (its entry goes, free for the next new sender) and makes b follow sender 2.
+  std::optional<Core::Handler<void()>> mover;
+  mover.emplace(&channel, [&] {
+    channel.Unsubscribe(1, *mover);
+    channel.Unsubscribe(1, a);
+    channel.Unsubscribe(1, b);
+    channel.Subscribe(2, b);
+  });
+  channel.Subscribe(1, *mover);
+  channel.Subscribe(1, a);
+  channel.Subscribe(1, b);
+
+  channel.Register(1);
+  channel.Register(2);
+  channel.Register(1);
+  NotifierEvents::PumpStep();
+  // Sender 1 as it was when its delivery began, then sender 2 with the handler it gained; the
+  // second event of sender 1 finds nobody.
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"a", "b", "b"}));
+  EXPECT_FALSE(channel.HasSubscribers(1));
 }
 
 TEST_F(EventsSender, AnArgumentForASenderNobodyHearsIsStillConsumed) {

@@ -5,20 +5,26 @@
 //
 //   Subscribe(s, h)    appends the handler to the sender's list, creating the list if needed.
 //   Unsubscribe(s, h)  removes the last equal handler from the sender's list; the sender's entry
-//                      goes when its list is then empty.
+//                      goes when its list is then empty (and is kept for the next new sender, so
+//                      that senders coming and going allocate nothing once the day is under way).
 //   Register(s[, a])   appends the channel to NotifierEvents::Events, the sender to `_senders`
 //                      (and the argument to `_arguments`).
 //   Notify()           the pump's delivery: takes the oldest sender (and the oldest argument,
 //                      whether or not anyone listens) and calls the sender's list, if it has one.
 //
 // The forms start with an empty map. Copies are new channels, as for TypeEvent.
+#include <algorithm>
+#include <iterator>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
-#include "core/events/HandlerList.h"
+#include "core/events/Handler.h"
 #include "core/events/ITypeEvent.h"
 #include "core/events/NotifierEvents.h"
 #include "core/events/RingQueue.h"
 #include "core/events/SenderMap.h"
+#include "platform/LentList.h"
 
 namespace Core {
 
@@ -29,47 +35,75 @@ class SenderChannel : public ITypeEvent {
   bool HasSubscribers(const TSender& sender) const { return _actions.contains(sender); }
 
  protected:
-  SenderChannel() = default;
-  SenderChannel(const SenderChannel&) : ITypeEvent() {}
+  using HandlerType = Handler<void(A...)>;
+
+  SenderChannel() { MakeRoom(); }
+  SenderChannel(const SenderChannel&) : ITypeEvent() { MakeRoom(); }
   SenderChannel& operator=(const SenderChannel&) noexcept { return *this; }
-  ~SenderChannel() override {
-    for (auto& entry : _actions) NotifierEvents::KeepWhileDelivering(std::move(entry.second));
+
+  void Append(const TSender& sender, const HandlerType& handler) {
+    auto found = _actions.find(sender);
+    if (found == _actions.end()) found = Insert(sender);
+    found->second.push_back(handler);
   }
 
-  void Append(const TSender& sender, const Handler<void(A...)>& handler) {
-    const auto found = _actions.find(sender);
-    if (found != _actions.end()) {
-      auto changed = WithAppended(found->second, handler);
-      NotifierEvents::KeepWhileDelivering(found->second);
-      found->second = std::move(changed);
-    } else {
-      _actions.emplace(sender, WithAppended(HandlerList<A...>{}, handler));
-    }
-  }
-
-  void RemoveLast(const TSender& sender, const Handler<void(A...)>& handler) {
+  void RemoveLast(const TSender& sender, const HandlerType& handler) {
     const auto found = _actions.find(sender);
     if (found == _actions.end()) return;
-    auto changed = WithoutLast(found->second, handler);
-    if (changed == found->second) return;
-    NotifierEvents::KeepWhileDelivering(found->second);
-    if (changed->empty()) {
-      _actions.erase(found);
-    } else {
-      found->second = std::move(changed);
-    }
+    std::vector<HandlerType>& list = found->second;
+    const auto last = std::find(list.rbegin(), list.rend(), handler);
+    if (last == list.rend()) return;
+    list.erase(std::prev(last.base()));
+    if (list.empty()) _spare.push_back(_actions.extract(found));
   }
 
-  // The sender's handlers, if it has any. Like TypeEvent's delivery, the loop walks the list it
-  // started with, which the pump keeps alive.
+  // The sender's handlers, if it has any. The loop walks a copy of the list as it was when the
+  // delivery began, so a handler may change the subscribers or destroy the channel.
   void CallSender(const TSender& sender, const A&... arguments) const {
     const auto found = _actions.find(sender);
     if (found == _actions.end()) return;
-    for (const auto& handler : *found->second) handler(arguments...);
+    if (found->second.size() == 1) {
+      const HandlerType only = found->second.front();
+      return only(arguments...);
+    }
+    engine::LentList<HandlerType> handlers;
+    handlers->assign(found->second.begin(), found->second.end());
+    for (const HandlerType& handler : *handlers) handler(arguments...);
   }
 
-  SenderMap<TSender, HandlerList<A...>> _actions;
-  RingQueue<TSender> _senders;
+ private:
+  using Map = SenderMap<TSender, std::vector<HandlerType>>;
+
+  // A sender's entry, made from one a sender left earlier when there is one: senders come and go
+  // all day (a food is followed while it is held), and the kept entries keep their room.
+  typename Map::iterator Insert(const TSender& sender) {
+    if (_spare.empty()) return _actions.try_emplace(sender).first;
+    typename Map::node_type entry = std::move(_spare.back());
+    _spare.pop_back();
+    entry.key() = sender;
+    return _actions.insert(std::move(entry)).position;
+  }
+
+  // Entries for kSenderRoom senders with room for two handlers each, made with the channel: the
+  // senders followed at once on a busy day fit in them.
+  void MakeRoom() {
+    if constexpr (std::is_default_constructible_v<TSender>) {
+      _spare.reserve(kSenderRoom);
+      for (std::size_t i = 0; i < kSenderRoom; ++i) {
+        typename Map::node_type entry = _actions.extract(_actions.try_emplace(TSender{}).first);
+        entry.mapped().reserve(2);
+        _spare.push_back(std::move(entry));
+      }
+    }
+  }
+
+  static constexpr std::size_t kSenderRoom = 16;
+
+  Map _actions;
+  std::vector<typename Map::node_type> _spare;
+
+ protected:
+  RingQueue<TSender> _senders{kChannelRoom};
 };
 
 template <class TSender, class... TArgument>
@@ -137,7 +171,7 @@ class TypeEventSender<TSender, TArgument> : public SenderChannel<TSender, TArgum
     _arguments.DropOldest();
   }
 
-  RingQueue<TArgument> _arguments;
+  RingQueue<TArgument> _arguments{kChannelRoom};
 };
 
 }  // namespace Core

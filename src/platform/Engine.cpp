@@ -42,23 +42,28 @@ EngineState& State() {
   return state;
 }
 
-// Systems' hooks live outside the resettable state. Each phase runs from a list made when the
-// hooks last changed, so that a hook added or removed while a phase runs changes the next run,
-// not this one, and a hook that removes itself finishes safely.
+// Systems' hooks live outside the resettable state. Each phase runs from a list made when its
+// hooks change, so that a hook added or removed while a phase runs changes the next run, not
+// this one, and a hook that removes itself finishes safely. The list is made at the change, not
+// at the next run: hooks change when systems and objects come and go, and the frames between
+// stay free of allocations.
 struct FrameHooks {
   using List = std::vector<std::shared_ptr<const std::function<void()>>>;
   std::map<int, FrameHook> byId;
-  std::map<Engine::Phase, std::shared_ptr<const List>> lists;  // made on demand
+  std::map<Engine::Phase, std::shared_ptr<const List>> lists;
 
-  std::shared_ptr<const List> ListOf(Engine::Phase phase) {
-    auto& list = lists[phase];
-    if (list == nullptr) {
-      auto made = std::make_shared<List>();
-      for (auto& [id, hook] : byId)
-        if (hook.phase == phase) made->push_back(hook.run);
-      list = std::move(made);
-    }
-    return list;
+  std::shared_ptr<const List> ListOf(Engine::Phase phase) const {
+    const auto found = lists.find(phase);
+    if (found != lists.end()) return found->second;
+    static const std::shared_ptr<const List> none = std::make_shared<List>();
+    return none;
+  }
+
+  void Remake(Engine::Phase phase) {
+    auto made = std::make_shared<List>();
+    for (auto& [id, hook] : byId)
+      if (hook.phase == phase) made->push_back(hook.run);
+    lists[phase] = std::move(made);
   }
 };
 
@@ -158,13 +163,16 @@ void Engine::SendPause(bool paused) {
 int Engine::AddFrameHook(Phase phase, std::function<void()> hook) {
   static int next = 1;
   Hooks().byId.emplace(next, FrameHook{phase, std::make_shared<const std::function<void()>>(std::move(hook))});
-  Hooks().lists.clear();
+  Hooks().Remake(phase);
   return next++;
 }
 
 void Engine::RemoveFrameHook(int id) {
-  Hooks().byId.erase(id);
-  Hooks().lists.clear();
+  const auto found = Hooks().byId.find(id);
+  if (found == Hooks().byId.end()) return;
+  const Engine::Phase phase = found->second.phase;
+  Hooks().byId.erase(found);
+  Hooks().Remake(phase);
 }
 
 void Reset() {

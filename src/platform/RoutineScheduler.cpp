@@ -14,8 +14,18 @@
 namespace engine::detail {
 namespace {
 
+// Made with room for the routines of a busy day (a café at full pace runs about a dozen at once;
+// the room is several times that): the list's room, and as many records made and dropped at
+// once, so that their blocks wait in the pool. Starting a routine then allocates nothing that the pool does not already hold.
+constexpr std::size_t kTaskRoom = 64;
+
 std::vector<std::shared_ptr<RoutineTask>>& Tasks() {
-  static std::vector<std::shared_ptr<RoutineTask>> tasks;
+  static std::vector<std::shared_ptr<RoutineTask>> tasks = [] {
+    std::vector<std::shared_ptr<RoutineTask>> made(kTaskRoom);
+    for (auto& task : made) task = std::allocate_shared<RoutineTask>(RoutineBlockAllocator<RoutineTask>{});
+    made.clear();
+    return made;
+  }();
   return tasks;
 }
 

@@ -9,6 +9,7 @@
 #include "kitchen/food/ICookable.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
+#include "platform/LentList.h"
 #include "platform/Log.h"
 #include "platform/ResetHooks.h"
 #include "platform/Time.h"
@@ -73,8 +74,10 @@ void Griddle::StateCallbacks::Remove(const Callback& callback) {
 }
 
 void Griddle::StateCallbacks::Invoke(Griddle* griddle, State state) const {
-  const std::vector<Callback> callbacks = _callbacks;
-  for (const Callback& callback : callbacks) callback(griddle, state);
+  // A copy, as a callback may add or remove callbacks.
+  engine::LentList<Callback> callbacks;
+  callbacks->assign(_callbacks.begin(), _callbacks.end());
+  for (const Callback& callback : *callbacks) callback(griddle, state);
 }
 
 // --- life -------------------------------------------------------------------------------------

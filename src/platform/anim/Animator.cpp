@@ -144,6 +144,11 @@ bool Animator::Bind() {
   }
   for (const AnimatorParameter& parameter : controller_->parameters())
     values_.push_back(parameter.type == AnimatorParameterType::Trigger ? 0.0 : parameter.defaultValue);
+  // Room for the targets of the state with the most tracks: entering a state later allocates
+  // nothing.
+  std::size_t tracks = 0;
+  for (const AnimatorState& state : controller_->states()) tracks = std::max(tracks, state.tracks.size());
+  targets_.reserve(tracks);
   state_ = controller_->defaultState();
   return true;
 }

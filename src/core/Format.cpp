@@ -1,10 +1,12 @@
 #include "core/Format.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 namespace {
@@ -145,34 +147,40 @@ std::string Custom(Decimal d, std::string_view pattern) {
   enum class Type { Zero, Hash, Point, Comma, Percent, Text };
   struct Token {
     Type type;
-    std::string text;
+    std::string_view text;  // into the pattern
   };
-  std::vector<Token> tokens;
+  // A token per pattern character at most; short patterns (all of the game's) need no heap.
+  std::array<Token, 32> inPlace;
+  std::vector<Token> onHeap(pattern.size() > inPlace.size() ? pattern.size() : 0);
+  const std::span<Token> room = onHeap.empty() ? std::span<Token>(inPlace) : std::span<Token>(onHeap);
+  std::size_t count = 0;
+  const auto add = [&](Type type, std::string_view text) { room[count++] = {type, text}; };
   for (size_t i = 0; i < pattern.size(); ++i) {
     const char c = pattern[i];
     switch (c) {
-      case '0': tokens.push_back({Type::Zero, {}}); break;
-      case '#': tokens.push_back({Type::Hash, {}}); break;
-      case '.': tokens.push_back({Type::Point, {}}); break;
-      case ',': tokens.push_back({Type::Comma, {}}); break;
-      case '%': tokens.push_back({Type::Percent, "%"}); break;
+      case '0': add(Type::Zero, {}); break;
+      case '#': add(Type::Hash, {}); break;
+      case '.': add(Type::Point, {}); break;
+      case ',': add(Type::Comma, {}); break;
+      case '%': add(Type::Percent, pattern.substr(i, 1)); break;
       case ';': Fail("sections (';') in the number format \"" + std::string(pattern) + "\" are not supported");
       case '\\':
         if (++i == pattern.size()) Fail("the number format \"" + std::string(pattern) + "\" ends in '\\'");
-        tokens.push_back({Type::Text, std::string(1, pattern[i])});
+        add(Type::Text, pattern.substr(i, 1));
         break;
       case '\'':
       case '"': {
         const size_t close = pattern.find(c, i + 1);
         if (close == std::string_view::npos)
           Fail("the number format \"" + std::string(pattern) + "\" has an unclosed quote");
-        tokens.push_back({Type::Text, std::string(pattern.substr(i + 1, close - i - 1))});
+        add(Type::Text, pattern.substr(i + 1, close - i - 1));
         i = close;
         break;
       }
-      default: tokens.push_back({Type::Text, std::string(1, c)});
+      default: add(Type::Text, pattern.substr(i, 1));
     }
   }
+  const std::span<const Token> tokens = room.first(count);
 
   // Only the first point counts; placeholders before it are the integer part.
   int point = -1, integerSlots = 0, firstIntegerZero = -1, fractionSlots = 0, lastFractionZero = -1;
@@ -304,12 +312,18 @@ std::string FormatArg::Render(std::string_view format) const {
 }
 
 std::string Format::Compose(std::string_view format, std::span<const FormatArg> args) {
+  std::string out;
+  ComposeTo(out, format, args);
+  return out;
+}
+
+void Format::ComposeTo(std::string& out, std::string_view format, std::span<const FormatArg> args) {
   const auto fail = [&](const std::string& what) {
     Fail("Format \"" + std::string(format) + "\": " + what);
   };
   constexpr int kLimit = 1000000;  // for an index or a width
   const size_t n = format.size();
-  std::string out;
+  out.clear();
   size_t i = 0;
   while (i < n) {
     const char c = format[i];
@@ -396,5 +410,4 @@ std::string Format::Compose(std::string_view format, std::span<const FormatArg> 
     }
     out += text;
   }
-  return out;
 }

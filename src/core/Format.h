@@ -86,5 +86,14 @@ class Format {
     return Compose(format, list);
   }
 
+  // The same written into `out`, which keeps its room: a text made again and again (a log line)
+  // allocates nothing once `out` is long enough. On a FormatError, `out` holds a part.
+  template <class... Args>
+  static void ApplyTo(std::string& out, std::string_view format, const Args&... args) {
+    const std::array<FormatArg, sizeof...(Args)> list{FormatArg(args)...};
+    ComposeTo(out, format, list);
+  }
+
   static std::string Compose(std::string_view format, std::span<const FormatArg> args);
+  static void ComposeTo(std::string& out, std::string_view format, std::span<const FormatArg> args);
 };

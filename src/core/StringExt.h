@@ -28,6 +28,17 @@ class StringExt {
       return std::string(value);
     }
   }
+  // The same written into `out`, which keeps its room (for a text made again and again, such as a
+  // log line): FormatTo(out, "{0}/{1}", 3, 10) leaves "3/10" in `out`.
+  template <class... Args>
+  static void FormatTo(std::string& out, std::string_view value, const Args&... args) {
+    try {
+      ::Format::ApplyTo(out, value, args...);
+    } catch (const FormatError& error) {
+      ReportFormatError(error);
+      out.assign(value);
+    }
+  }
 
  private:
   static void ReportFormatError(const FormatError& error);

@@ -87,8 +87,19 @@ TEST(Format, Numbers) {
       {"12,345.6", Format::Apply("{0:#,##0.0}", 12345.6)},
       {"45%", Format::Apply("{0:0%}", 0.45)},
       {"x=3#", Format::Apply("{0:'x='0\\#}", 3)},
+      // a pattern of more characters than the formatter keeps in place
+      {"total so far, in coins: 1,234.50 (rounded)",
+       Format::Apply("{0:'total so far, in coins: '#,##0.00' (rounded)'}", 1234.5)},
   };
   for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
+}
+
+TEST(Format, ApplyToRewritesItsTextInPlace) {
+  std::string line = "an older and much longer line than the next one";
+  Format::ApplyTo(line, "Next deley {0: 0.00}", 2.345f);
+  EXPECT_EQ(line, "Next deley  2.35");
+  Format::ApplyTo(line, "{0}/{1}", 3, 10);
+  EXPECT_EQ(line, "3/10");
 }
 
 TEST(Format, MalformedFormatsThrow) {

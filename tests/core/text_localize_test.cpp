@@ -63,9 +63,17 @@ TEST_F(TextTerms, BadFormatLogsOneLineAndKeepsTheText) {
   EXPECT_EQ(errors[0], "StringExt.Format: Format \"Day {0\": '{' at position 4 is not closed");
   EXPECT_EQ(errors[1], "StringExt.Format: Format \"{1} of {0}\": argument index 1 is out of range (1 argument)");
 
+  // Written in place, a bad format leaves the format text, not the part made before the fault.
+  std::string line = "an earlier line";
+  StringExt::FormatTo(line, "{0} and {1}", 5);
+  EXPECT_EQ(line, "{0} and {1}");
+  EXPECT_EQ(log.Lines().size(), 3u);
+
   EXPECT_EQ(StringExt::Format("{0}/{1}", 3, 10), "3/10");
   EXPECT_EQ(StringExt::Format("{{}}"), "{}");
-  EXPECT_EQ(log.Lines().size(), 2u);
+  StringExt::FormatTo(line, "{0}/{1}", 3, 10);
+  EXPECT_EQ(line, "3/10");
+  EXPECT_EQ(log.Lines().size(), 3u);
 }
 
 TEST_F(TextTerms, LocalizeMarksMissingTranslations) {

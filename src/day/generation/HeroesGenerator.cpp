@@ -134,9 +134,10 @@ engine::Routine HeroesGenerator::Generate() {
   co_await engine::WaitSeconds(first);
   while (_dayTime > 0.f) {
     SpawHero();
-    const ConfigHero client = IngameProcessController::CurrentRestaurantLevelConfig().Client;
+    const ConfigHero& client = IngameProcessController::CurrentRestaurantLevelConfig().Client;
     const float next = engine::Random::Range(client.MinDeley, client.MaxDeley);
-    engine::Log::Message(StringExt::Format("Next deley {0: 0.00}", next));
+    StringExt::FormatTo(_logLine, "Next deley {0: 0.00}", next);
+    engine::Log::Message(_logLine);
     co_await engine::WaitSeconds(next);
   }
 }

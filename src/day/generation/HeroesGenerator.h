@@ -23,6 +23,7 @@
 // Each customer is subscribed to its spot's StartMoodChange; that handler does nothing once the
 // customer is gone, and it is taken off the spot when the customer has walked out.
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,7 @@ class HeroesGenerator : public engine::Component {
   engine::Ref<Spawner> _bird;
   engine::Ref<Spawner> _spider;
   float _dayTime = 0.f;
+  std::string _logLine;  // the pause line, made in place each time
   State _state = State::WaitStart;
   bool _canSpawnVip = false;
   std::vector<std::unique_ptr<SpotSlot>> Slots;

@@ -29,7 +29,13 @@ QueueState& State() {
 
 }  // namespace
 
-void RenderQueue::Collect(bool on) { State().collecting = on; }
+void RenderQueue::Collect(bool on) {
+  QueueState& state = State();
+  state.collecting = on;
+  if (!on) return;
+  state.commands.reserve(kFrameRoom);
+  state.sorted.reserve(kFrameRoom);
+}
 
 bool RenderQueue::Collecting() { return State().collecting; }
 

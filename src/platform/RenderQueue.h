@@ -13,6 +13,7 @@
 //      depth (larger world z is farther away, drawn first), then submission order.
 //   2. Screen commands (interface canvases), by canvas sort order (carried in `layer`), then
 //      order, then submission order.
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -91,7 +92,13 @@ struct DrawCommand {
 
 class RenderQueue {
  public:
+  // The draw commands of a busy frame, with room to spare (café 0's busiest has about 120): the
+  // queue and the backend's frame buffers are made with this much room, so that a frame drawing
+  // more than any before it allocates nothing.
+  static constexpr std::size_t kFrameRoom = 1024;
+
   // Off at the start of the process; engine::Reset leaves it as it is (it belongs to the backend).
+  // Turning it on makes the queue's room (kFrameRoom).
   static void Collect(bool on);
   static bool Collecting();
 

@@ -92,6 +92,11 @@ void SubmitRenderers() {
   static std::vector<SortLevel> levels;
   static std::vector<DrawCommand> commands;
   static std::vector<Pending> pending;
+  if (commands.capacity() == 0) {
+    levels.reserve(4 * RenderQueue::kFrameRoom);  // a few nesting levels a renderer
+    commands.reserve(RenderQueue::kFrameRoom);
+    pending.reserve(RenderQueue::kFrameRoom);
+  }
   levels.clear();
   commands.clear();
   pending.clear();

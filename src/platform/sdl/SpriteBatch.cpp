@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/RenderQueue.h"
 #include "platform/sdl/DrawListLog.h"
 
 namespace engine::sdl {
@@ -69,6 +70,11 @@ float Area(const SDL_FRect& r) { return r.w * r.h; }
 SpriteBatch::SpriteBatch(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  quads_.reserve(RenderQueue::kFrameRoom);
+  hidden_.reserve(RenderQueue::kFrameRoom);
+  occluders_.reserve(kOccluders);
+  vertices_.reserve(4 * RenderQueue::kFrameRoom);
+  indices_.reserve(6 * RenderQueue::kFrameRoom);
 }
 
 void SpriteBatch::Add(const BatchQuad& quad) {

@@ -184,4 +184,11 @@ SpritePtr Resources::LoadSprite(std::string_view name) {
   return sprite;
 }
 
+std::vector<SpritePtr> Resources::LoadedSprites() {
+  std::vector<SpritePtr> loaded;
+  for (const auto& [name, sprite] : State().sprites)
+    if (sprite != nullptr) loaded.push_back(sprite);
+  return loaded;
+}
+
 }  // namespace engine

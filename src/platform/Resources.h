@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -44,6 +45,9 @@ class Resources {
   // The sprite's geometry from the manifest, or null (one warning per name) when the manifest
   // does not describe it properly. The same name gives the same object.
   static SpritePtr LoadSprite(std::string_view name);
+  // Every sprite loaded so far (by data or by code), in name order: what the loaded scenes and
+  // prefabs can show.
+  static std::vector<SpritePtr> LoadedSprites();
 };
 
 }  // namespace engine

@@ -5,12 +5,15 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "picture.h"
 #include "platform/Camera.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/Resources.h"
+#include "platform/SceneManager.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/sdl/Window.h"
@@ -172,6 +175,40 @@ TEST_F(WindowTest, WithoutKeptFramesThereIsNoScreenshot) {
   std::string error;
   EXPECT_FALSE(window_.SaveScreenshot(fs::path(::testing::TempDir()) / ("never_" + std::to_string(::getpid()) + ".png"), error));
   EXPECT_EQ(error, "the window was opened without keepFrames");
+}
+
+// A picture first shown late in a scene (here: an object switched on after its file is gone)
+// was made ahead, after the scene loaded, in the time the window gives to it between frames.
+TEST_F(WindowTest, APictureIsMadeAheadOfItsFirstDrawing) {
+  const fs::path root = fs::path(::testing::TempDir()) / ("cafe_warm_" + std::to_string(::getpid()));
+  fs::create_directories(root / "sprites");
+  fs::create_directories(root / "scenes");
+  std::ofstream(root / "sprites" / "manifest.json") << R"({"late": {"file": "late.svg", "w": 360, "h": 360}})";
+  std::ofstream(root / "sprites" / "late.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="360" height="360">)"
+      << R"(<rect width="360" height="360" fill="#00C800"/></svg>)";
+  std::ofstream(root / "scenes" / "Stage.json") << R"({"objects": [
+    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+     "components": [{"type": "Camera", "orthographicSize": 3.6, "backgroundColor": [0, 0, 0]}]},
+    {"name": "Late", "active": false, "components": [{"type": "SpriteRenderer", "sprite": "late"}]}]})";
+  engine::Resources::SetRoot(root);
+  settings_.keepFrames = true;
+  ASSERT_NO_FATAL_FAILURE(Open());
+  engine::SceneManager::LoadScene("Stage");
+  Frame();
+  window_.WarmAhead(10.0);
+  fs::remove(root / "sprites" / "late.svg");
+
+  engine::GameObject::Find("Late")->SetActive(true);
+  Frame();
+  const fs::path shot = root / "shot.png";
+  std::string error;
+  ASSERT_TRUE(window_.SaveScreenshot(shot, error)) << error;
+  const auto picture = render::Picture::Load(shot);
+  ASSERT_TRUE(picture);
+  EXPECT_TRUE(render::Near(picture->At(320, 180), {0, 200, 0}, 2)) << render::Describe(picture->At(320, 180));
+  EXPECT_THAT(log.Texts(engine::LogLevel::Error), IsEmpty());
+  fs::remove_all(root);
 }
 
 }  // namespace

@@ -47,7 +47,9 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  // The sprite's texture for the current screen height; the checker when its picture fails.
+  // The sprite's texture for the current screen height; the checker when its picture fails. A
+  // call ahead of the first drawing makes the picture then (the window does so after a scene
+  // load).
   Picture Get(const Sprite& sprite);
   // The magenta-and-white checker (8 x 8 cells, drawn unsmoothed), for anything that cannot be
   // drawn as it should.

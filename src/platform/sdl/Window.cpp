@@ -1,5 +1,7 @@
 #include "platform/sdl/Window.h"
 
+#include <algorithm>
+
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
@@ -7,6 +9,8 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/RenderQueue.h"
+#include "platform/Resources.h"
+#include "platform/SceneManager.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SpriteFiles.h"
 
@@ -75,6 +79,7 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
   keepFrames_ = settings.keepFrames;
   UpdateSize();
   presentHook_ = Engine::AddFrameHook(Engine::Phase::Present, [this] { Present(); });
+  sceneLoadedHook_ = SceneManager::AddLoadedHook([this](const std::string&, LoadSceneMode) { QueueWarming(); });
   RenderQueue::Collect(true);
   Log::Message("Window: " + std::to_string(Screen::width()) + "x" +
                std::to_string(Screen::height()) + ", drawn by " + RendererName());
@@ -87,6 +92,8 @@ void Window::Close() {
     RenderQueue::Collect(false);
   }
   presentHook_ = 0;
+  if (sceneLoadedHook_ >= 0) SceneManager::RemoveLoadedHook(sceneLoadedHook_);
+  sceneLoadedHook_ = -1;
   presenter_.reset();
   text_.reset();
   textures_.reset();
@@ -117,8 +124,21 @@ bool Window::UpdateSize() {
 }
 
 void Window::Resized() {
-  if (UpdateSize())
-    Log::Message("Window: " + std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()));
+  const int height = Screen::height();
+  if (!UpdateSize()) return;
+  Log::Message("Window: " + std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()));
+  if (Screen::height() != height) QueueWarming();  // the pictures are made again for the new density
+}
+
+void Window::QueueWarming() {
+  toWarm_ = Resources::LoadedSprites();
+  warmed_ = 0;
+}
+
+void Window::WarmAhead(double seconds) {
+  if (warmed_ == toWarm_.size() || seconds <= 0.0) return;
+  const double until = ClockSeconds() + seconds;
+  while (warmed_ < toWarm_.size() && ClockSeconds() < until) textures_->Get(*toWarm_[warmed_++]);
 }
 
 bool Window::Fullscreen() const {
@@ -175,6 +195,9 @@ bool Window::SaveScreenshot(const std::filesystem::path& file, std::string& erro
 
 float Window::WaitForFrame() {
   const int fps = Application::targetFrameRate();
+  // Part of the wait goes to making pictures ahead (a picture can take longer than it is given:
+  // the margin leaves room for one).
+  WarmAhead(std::min(kWarmSeconds, pacer_.WaitBefore(ClockSeconds(), fps) - kWarmSeconds));
   double wait = pacer_.WaitBefore(ClockSeconds(), fps);
   // Sleep through most of the wait, then give the rest of it up in small slices.
   if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.002) * 1000.0));

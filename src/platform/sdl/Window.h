@@ -11,6 +11,12 @@
 // the frame's present phase: RenderQueue::Sorted() through the main camera (Presenter.h), then
 // shows it. Closing the window (or destroying this object) stops the drawing.
 //
+// After a scene load, and after the screen's height changes, the pictures of every sprite loaded
+// so far are made ahead of their first drawing, so that a picture first shown later (a dish
+// cooked, a visitor, the results window) costs its frame nothing. They are made a few at a time
+// in the time WaitForFrame would otherwise sleep (at most kWarmSeconds of it), so no frame waits
+// for them; a program that paces its own frames calls WarmAhead between them.
+//
 // PumpEvents, once before every frame, reads the window's events: the mouse and touches become
 // the runtime's pointer (PointerFeed.h, Input::SetPointer); a new size in pixels (resized, moved
 // to a display of another density, in or out of full screen) goes to Screen with one log line
@@ -54,6 +60,9 @@ struct WindowSettings {
 
 class Window {
  public:
+  // The most of a frame's wait spent making pictures ahead of their first drawing.
+  static constexpr double kWarmSeconds = 0.003;
+
   Window() = default;
   ~Window();
   Window(const Window&) = delete;
@@ -68,6 +77,8 @@ class Window {
   // Begins a frame at once, without waiting for the pacer (the frames that only load the game);
   // the seconds as WaitForFrame, and the next frame is due at once.
   float BeginFrameNow();
+  // Makes the next queued pictures ahead of their first drawing, for at most `seconds`.
+  void WarmAhead(double seconds);
   // Saves the last presented frame (kept when the settings asked for it) as a PNG file.
   bool SaveScreenshot(const std::filesystem::path& file, std::string& error) const;
 
@@ -88,6 +99,8 @@ class Window {
   bool UpdateSize();
   // UpdateSize, with the log line when the size changed.
   void Resized();
+  // Queues every sprite loaded so far to have its picture made ahead.
+  void QueueWarming();
   void Pause(bool paused);
   Vec2 WindowToScreen(float x, float y) const;
 
@@ -100,6 +113,9 @@ class Window {
   bool keepFrames_ = false;
   bool started_ = false;  // SDL's video is ours to stop
   int presentHook_ = 0;
+  int sceneLoadedHook_ = -1;
+  std::vector<SpritePtr> toWarm_;  // sprites whose pictures are made ahead, from warmed_ on
+  std::size_t warmed_ = 0;
   bool quit_ = false;
   bool paused_ = false;
   int windowedWidth_ = 0;  // the window's size before it went full screen

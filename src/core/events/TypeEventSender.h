@@ -12,7 +12,8 @@
 //   Notify()           the pump's delivery: takes the oldest sender (and the oldest argument,
 //                      whether or not anyone listens) and calls the sender's list, if it has one.
 //
-// The forms start with an empty map. Copies are new channels, as for TypeEvent.
+// The forms start with an empty map, and with room for kSenderRoom senders. Copies are new
+// channels, as for TypeEvent.
 #include <algorithm>
 #include <iterator>
 #include <type_traits>
@@ -54,7 +55,10 @@ class SenderChannel : public ITypeEvent {
     const auto last = std::find(list.rbegin(), list.rend(), handler);
     if (last == list.rend()) return;
     list.erase(std::prev(last.base()));
-    if (list.empty()) _spare.push_back(_actions.extract(found));
+    if (!list.empty()) return;
+    typename Map::node_type entry = _actions.extract(found);
+    if constexpr (std::is_default_constructible_v<TSender>) entry.key() = TSender{};  // holds no one
+    _spare.push_back(std::move(entry));
   }
 
   // The sender's handlers, if it has any. The loop walks a copy of the list as it was when the
@@ -87,6 +91,7 @@ class SenderChannel : public ITypeEvent {
   // Entries for kSenderRoom senders with room for two handlers each, made with the channel: the
   // senders followed at once on a busy day fit in them.
   void MakeRoom() {
+    if constexpr (requires { _actions.reserve(kSenderRoom); }) _actions.reserve(kSenderRoom);
     if constexpr (std::is_default_constructible_v<TSender>) {
       _spare.reserve(kSenderRoom);
       for (std::size_t i = 0; i < kSenderRoom; ++i) {

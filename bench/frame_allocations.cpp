@@ -57,11 +57,20 @@
 //                                  all allocate                  352 allocate (then 30)
 //   window, end-of-day frame       1092 allocations, 6.6 ms      188 allocations, 6.3 ms
 //   window, CPU a gameplay frame   25.6 ms                       26.1 ms
-// What the steady frames still allocate: a holder subscribing to or leaving a food's drag
-// outcome (the handler lists are copied on write), the event queues growing to their day's
-// size, frame-hook lists, an animator entering a state for the first time; in the window also
-// the sprite batch and the sorted list growing to a new largest frame. The end-of-day frame in the window includes drawing the
-// results window's new texts (6 ms of llvmpipe and SDL_ttf).
+// What the steady frames still allocated then: a holder subscribing to or leaving a food's drag
+// outcome (the handler lists were copied on write), the event queues growing to their day's
+// size, frame-hook lists, an animator entering a state for the first time, a new peak of
+// routines, the pause line of the customer generator; in the window also the sprite batch and
+// the sorted list growing to a new largest frame, and pictures first drawn late in the day.
+// Since (the same day, one run each, the tree of the last figures against this one):
+//   headless, steady frames        12 of 1648 allocate (max 14)  none allocates
+//   headless, end-of-day frame     38 allocations, 0.08 ms       38 allocations, 0.08 ms
+//   window, steady frames          30 of 1648 allocate (max 19)  none allocates
+//   window, end-of-day frame       188 allocations, 6.6 ms       81 allocations, 3.1 ms (a steady
+//                                                                frame: 2.8 ms; the heaviest of
+//                                                                the next three seconds, as the
+//                                                                results window comes in: 4.9 ms)
+//   window, CPU a gameplay frame   25.5 ms                       25.6 ms
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <sys/resource.h>

@@ -94,6 +94,8 @@ void Window::Close() {
   presentHook_ = 0;
   if (sceneLoadedHook_ >= 0) SceneManager::RemoveLoadedHook(sceneLoadedHook_);
   sceneLoadedHook_ = -1;
+  toWarm_.clear();
+  warmed_ = 0;
   presenter_.reset();
   text_.reset();
   textures_.reset();

@@ -6,6 +6,7 @@
 #include "audio/AudioController.h"
 #include "core/StringExt.h"
 #include "data/Game.h"
+#include "data/Saturate.h"
 #include "data/achievements/AchievementController.h"
 #include "data/achievements/AchievementMark.h"
 #include "day/IngameProcessController.h"
@@ -101,7 +102,7 @@ void EndDay::Fill() {
   const LevelStatistic* tally = _levelStatistic.get();
   const int clients = tally ? tally->ClientsCount() : 0;
   const int left = tally ? tally->ClientsLeft() : 0;
-  ShowNumber(_level, CafeLevel() + 1);
+  ShowNumber(_level, SaturatingAdd(CafeLevel(), 1));
   ShowNumber(_coinsGet, tally ? tally->Coins() : 0);
   ShowNumber(_coinsTip, tally ? tally->Tips() : 0u);
   if (_clientsStatistic) _clientsStatistic->text = StringExt::Format("{0}/{1}", clients - left, clients);
@@ -167,14 +168,14 @@ engine::Routine EndDay::ShowTimeTextNumber(engine::Ref<engine::Text> _text, floa
 void EndDay::ActiveStars() {
   const int per = LevelsPerStar();
   if (per == 0) return;
-  const int earned = (DayLost() ? CafeLevel() + 1 : CafeLevel()) / per;
+  const int earned = (DayLost() ? SaturatingAdd(CafeLevel(), 1) : CafeLevel()) / per;
   const int shown = std::min(earned, static_cast<int>(_Stars.size()));
   for (int star = 0; star < shown; ++star)
     if (_Stars[static_cast<std::size_t>(star)]) _Stars[static_cast<std::size_t>(star)]->SetBool("Active", true);
 }
 
 void EndDay::ShowLevelUpNumber() {
-  const int number = CafeLevel() + 1;
+  const int number = SaturatingAdd(CafeLevel(), 1);
   ShowNumber(_level, number);
   const int per = LevelsPerStar();
   if (per == 0 || number % 10 != 0 || number % per > 4) return;

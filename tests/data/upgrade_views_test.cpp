@@ -25,7 +25,12 @@ class UpgradeViewsTest : public KitchenTest {
     for (const auto* piece : pieces) shown.push_back(piece->activeSelf());
     return shown;
   }
-  engine::GameObject* room = engine::GameObject::Create("Room");
+  // Made after the fixture's reset, which destroys every object.
+  void SetUp() override {
+    KitchenTest::SetUp();
+    room = engine::GameObject::Create("Room");
+  }
+  engine::GameObject* room = nullptr;
 };
 
 TEST_F(UpgradeViewsTest, ObjectsShowFromTheLevelTheyNameOn) {
